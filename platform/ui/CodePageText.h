@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "IString.h"
+
+// The program's text is in code page 437 codes, the widgets' in Unicode: every control converts
+// through these two.
+QString toQString(std::string_view cp437);
+// A character without a code page 437 code becomes '?'.
+IString fromQString(const QString& text);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "IDynamicLinkLibrary.h"
+#include "IString.h"
+
+class QEventLoop;
+class QWidget;
+
+// The process's application: its arguments, its resource libraries, its message loop and the
+// count of its primary windows (frames whose parent is the desktop and that have no owner).
+class ICurrentApplication {
+public:
+  static ICurrentApplication& current();
+
+  // Keeps a copy of the arguments and makes the Qt application from it when there is none yet.
+  ICurrentApplication& setArgs(int argc, char** argv);
+
+  // Makes the named module the source of the layer's own message texts, loading it at once.
+  // Throws a recoverable IException when it cannot be loaded.
+  ICurrentApplication& setResourceLibrary(const char* moduleName);
+  // The module that the program's window resources come from: the program's own.
+  const IDynamicLinkLibrary& userResourceLibrary() const;
+  // The layer's message `id` in code page 437, with %1, %2, ... replaced by `inserts`. When no
+  // text module holds it, a plain text naming the id and the inserts stands in.
+  IString messageText(unsigned long id, std::initializer_list<IString> inserts = {}) const;
+
+  // Runs the message loop until the last primary window has been destroyed; returns at once
+  // when there is none.
+  ICurrentApplication& run();
+  // Ends the process at once with status 0.
+  [[noreturn]] void exit();
+
+  // Counts `widget` as a primary window until it is destroyed.
+  void addPrimaryWindow(QWidget& widget);
+
+private:
+  ICurrentApplication() = default;
+  void primaryWindowDestroyed();
+
+  std::vector<std::string> arguments;
+  std::vector<char*> argumentVector;
+  int argumentCount = 0;
+  bool applicationMade = false;
+  std::optional<IDynamicLinkLibrary> messageModule;
+  int primaryWindows = 0;
+  QEventLoop* runningLoop = nullptr;
+};

@@ -1,0 +1,118 @@
+#include "IDynamicLinkLibrary.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QResource>
+#include <QTextStream>
+#include <map>
+#include <optional>
+
+#include "ICurrentApplication.h"
+#include "IException.h"
+#include "LayerMessage.h"
+#include "code_page.h"
+
+// One module's place in Qt's resource tree, registered for as long as an object uses it.
+class ModuleRegistration {
+public:
+  // `file` is empty for a module compiled into the program.
+  ModuleRegistration(IString name, QString file, QString root)
+      : moduleName(std::move(name)), file(std::move(file)), root(std::move(root)) {}
+  ~ModuleRegistration() {
+    if (!file.isEmpty())
+      QResource::unregisterResource(file, mapRoot());
+  }
+
+  bool registerFile() const { return QResource::registerResource(file, mapRoot()); }
+  const IString& name() const { return moduleName; }
+  QString path(const QString& entry) const { return root + QLatin1Char('/') + entry; }
+  const std::map<unsigned long, IString>& strings() const;
+
+private:
+  QString mapRoot() const { return root.mid(1); }  // the root without its leading ':'
+
+  IString moduleName;
+  QString file;
+  QString root;
+  mutable std::optional<std::map<unsigned long, IString>> table;  // read on first use
+};
+
+// Lines that are not "id<TAB>text" (such as comments) hold no entry.
+static std::map<unsigned long, IString> readStringTable(const QString& path) {
+  std::map<unsigned long, IString> table;
+  QFile source(path);
+  if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
+    return table;
+  QTextStream lines(&source);
+  while (!lines.atEnd()) {
+    const QString line = lines.readLine();
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    bool isNumber = false;
+    const unsigned long id = line.left(tab).toULong(&isNumber);
+    if (tab > 0 && isNumber)
+      table[id] = cp437_from_utf8(line.mid(tab + 1).toStdString());
+  }
+  return table;
+}
+
+const std::map<unsigned long, IString>& ModuleRegistration::strings() const {
+  if (!table)
+    table = readStringTable(path(QStringLiteral("strings.txt")));
+  return *table;
+}
+
+// Registrations by module name; an entry expires with the last object of its module.
+static std::map<IString, std::weak_ptr<const ModuleRegistration>>& registrations() {
+  static std::map<IString, std::weak_ptr<const ModuleRegistration>> byName;
+  return byName;
+}
+
+static std::shared_ptr<const ModuleRegistration> registrationFor(const IString& name) {
+  std::weak_ptr<const ModuleRegistration>& entry = registrations()[name];
+  if (std::shared_ptr<const ModuleRegistration> existing = entry.lock())
+    return existing;
+  const QString qName = QString::fromStdString(name);
+  auto registration = std::make_shared<const ModuleRegistration>(
+      name, QCoreApplication::applicationDirPath() + QLatin1Char('/') + qName + ".rcc",
+      QStringLiteral(":/") + qName);
+  if (!registration->registerFile()) {
+    const unsigned long id = LayerMessage::moduleNotLoaded;
+    throw IAccessError(ICurrentApplication::current().messageText(id, {name}), id,
+                       IException::recoverable);
+  }
+  entry = registration;
+  return registration;
+}
+
+IDynamicLinkLibrary::IDynamicLinkLibrary(const char* moduleName)
+    : registration(registrationFor(moduleName)) {}
+
+IDynamicLinkLibrary::IDynamicLinkLibrary(std::shared_ptr<const ModuleRegistration> registration)
+    : registration(std::move(registration)) {}
+
+const IDynamicLinkLibrary& IDynamicLinkLibrary::programModule() {
+  static const IDynamicLinkLibrary program(std::make_shared<const ModuleRegistration>(
+      "program", QString(), QStringLiteral(":/program")));
+  return program;
+}
+
+const IString& IDynamicLinkLibrary::name() const {
+  return registration->name();
+}
+
+QPixmap IDynamicLinkLibrary::loadBitmap(unsigned long id) const {
+  QPixmap bitmap(registration->path(QString::number(id) + ".xpm"));
+  if (bitmap.isNull()) {
+    const unsigned long message = LayerMessage::bitmapMissing;
+    throw IInvalidRequest(
+        ICurrentApplication::current().messageText(message, {std::to_string(id), name()}),
+        message);
+  }
+  return bitmap;
+}
+
+IString IDynamicLinkLibrary::loadString(unsigned long id) const {
+  const std::map<unsigned long, IString>& strings = registration->strings();
+  const auto entry = strings.find(id);
+  return entry == strings.end() ? IString() : entry->second;
+}

@@ -1,0 +1,47 @@
+#include "IMessageBox.h"
+
+#include <QMessageBox>
+
+#include "IException.h"
+#include "IWindow.h"
+#include "code_page.h"
+
+static QString hostText(const IString& text) {
+  return QString::fromStdString(utf8_from_cp437(text));
+}
+
+static IMessageBox::Response responseTo(int button) {
+  switch (button) {
+  case QMessageBox::Ok:
+    return IMessageBox::ok;
+  case QMessageBox::Cancel:
+    return IMessageBox::cancel;
+  case QMessageBox::Retry:
+    return IMessageBox::retry;
+  default:
+    return IMessageBox::unknown;
+  }
+}
+
+IMessageBox::IMessageBox(IWindow* owner) : owner(owner) {}
+
+IMessageBox& IMessageBox::setTitle(const char* newTitle) {
+  title = newTitle;
+  return *this;
+}
+
+IMessageBox::Response IMessageBox::show(const IException& exception, unsigned long helpId) {
+  const Style buttons = exception.isRecoverable() ? retryCancelButton : okButton;
+  return show(exception.text(), buttons | errorIcon, helpId);
+}
+
+IMessageBox::Response IMessageBox::show(const char* text, const Style& style, unsigned long) {
+  const Style buttonSet(0xF, 0);  // the low four bits choose the buttons
+  const bool retryCancel = (style & buttonSet) == retryCancelButton;
+  QMessageBox box(style.contains(errorIcon) ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  hostText(title), hostText(text),
+                  retryCancel ? QMessageBox::Retry | QMessageBox::Cancel : QMessageBox::Ok,
+                  parentWidgetFor(owner));
+  box.setTextFormat(Qt::PlainText);
+  return responseTo(box.exec());
+}

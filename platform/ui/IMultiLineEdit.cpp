@@ -1,0 +1,158 @@
+#include "IMultiLineEdit.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
+
+#include "CodePageText.h"
+#include "ICurrentApplication.h"
+#include "IException.h"
+#include "LayerMessage.h"
+
+IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
+                               const Style& style)
+    : IControl(style) {
+  auto* editor = new QPlainTextEdit(parentWidgetFor(parent));
+  editor->setLineWrapMode(style.contains(wordWrap) ? QPlainTextEdit::WidgetWidth
+                                                   : QPlainTextEdit::NoWrap);
+  editor->setHorizontalScrollBarPolicy(style.contains(horizontalScroll) ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
+  editor->setVerticalScrollBarPolicy(style.contains(verticalScroll) ? Qt::ScrollBarAlwaysOn
+                                                                    : Qt::ScrollBarAlwaysOff);
+  editor->setTabChangesFocus(style.contains(ignoreTab));
+  attachControl(editor, id);
+}
+
+QPlainTextEdit* IMultiLineEdit::editor() const {
+  return static_cast<QPlainTextEdit*>(widget());
+}
+
+// Text of the document with its line breaks as LF. Unlike QTextDocument::toPlainText, this
+// keeps a no-break space (code 255) as it is.
+static QString plainText(QString documentText) {
+  return documentText.replace(QChar::ParagraphSeparator, u'\n')
+      .replace(QChar::LineSeparator, u'\n');
+}
+
+IString IMultiLineEdit::text() const {
+  return editor() == nullptr ? IString()
+                             : fromQString(plainText(editor()->document()->toRawText()));
+}
+
+unsigned long IMultiLineEdit::textLength() const {
+  // The document counts one paragraph separator after its last line.
+  return editor() == nullptr
+             ? 0
+             : static_cast<unsigned long>(editor()->document()->characterCount() - 1);
+}
+
+IMultiLineEdit& IMultiLineEdit::setLimit(unsigned long limit) {
+  textLimit = limit;
+  return *this;
+}
+
+IMultiLineEdit& IMultiLineEdit::insert(const char* text, unsigned long length, EOLFormat) {
+  insertText(std::string_view(text, length == 0 ? std::strlen(text) : length));
+  return *this;
+}
+
+static std::size_t crLfCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
+       at = text.find("\r\n", at + 2))
+    ++count;
+  return count;
+}
+
+// The cursor's insert ends a line at CR LF as at LF, so a CR LF pair adds one character.
+unsigned long IMultiLineEdit::insertText(std::string_view text) {
+  QPlainTextEdit* field = editor();
+  if (field == nullptr)
+    throw IInvalidRequest(ICurrentApplication::current().messageText(LayerMessage::windowGone),
+                          LayerMessage::windowGone);
+  const unsigned long added = text.size() - crLfCount(text);
+  if (textLength() + added > textLimit)
+    throw IInvalidParameter("The text would exceed the field's text limit");
+  // Dropping a selection keeps the cursor where it is; the field's own cursor then takes the
+  // text and ends up after it.
+  QTextCursor cursor = field->textCursor();
+  if (cursor.hasSelection()) {
+    cursor.clearSelection();
+    field->setTextCursor(cursor);
+  }
+  field->insertPlainText(toQString(text));
+  return added;
+}
+
+IMultiLineEdit& IMultiLineEdit::selectRange(const IRange& range) {
+  if (editor() == nullptr)
+    return *this;
+  const long length = static_cast<long>(textLength());
+  const auto position = [length](long at) {
+    return static_cast<int>(at == end ? length : std::clamp(at, 0L, length));
+  };
+  QTextCursor cursor = editor()->textCursor();
+  cursor.setPosition(position(range.start()));
+  cursor.setPosition(position(range.end()), QTextCursor::KeepAnchor);
+  editor()->setTextCursor(cursor);
+  return *this;
+}
+
+bool IMultiLineEdit::hasSelectedText() const {
+  return editor() != nullptr && editor()->textCursor().hasSelection();
+}
+
+IMultiLineEdit& IMultiLineEdit::copy(unsigned long) {
+  if (!hasSelectedText())
+    throw IInvalidRequest("No text is selected");
+  QGuiApplication::clipboard()->setText(plainText(editor()->textCursor().selectedText()));
+  return *this;
+}
+
+IMultiLineEdit& IMultiLineEdit::cut(unsigned long) {
+  copy();
+  QTextCursor cursor = editor()->textCursor();
+  cursor.removeSelectedText();
+  editor()->setTextCursor(cursor);
+  return *this;
+}
+
+IMultiLineEdit& IMultiLineEdit::removeAll() {
+  if (editor() != nullptr)
+    editor()->clear();
+  return *this;
+}
+
+unsigned long IMultiLineEdit::importFromFile(const char* fileName, EOLFormat) {
+  QFile file(QFile::decodeName(fileName));
+  if (!file.open(QIODevice::ReadOnly))
+    throw IAccessError(std::string("The file cannot be opened: ") + fileName);
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    throw IAccessError(std::string("The file cannot be read: ") + fileName);
+  // The last byte is the end-of-file mark that a save writes.
+  if (bytes.size() < 2)
+    throw IAccessError(std::string("The file holds no text: ") + fileName);
+  return insertText(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size() - 1)));
+}
+
+unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat) {
+  const IString text = this->text();
+  if (text.empty())
+    return 0;
+  const QByteArray bytes =
+      QByteArray(text.data(), static_cast<qsizetype>(text.size())).replace("\n", "\r\n");
+  // A failed write leaves the file as it was, where the directory allows that.
+  QSaveFile file(QFile::decodeName(fileName));
+  file.setDirectWriteFallback(true);
+  if (!file.open(QIODevice::WriteOnly))
+    return 0;
+  file.write(bytes);
+  file.putChar('\x1A');
+  return file.commit() ? static_cast<unsigned long>(bytes.size()) : 0;
+}

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+struct run_result {
+	std::string output;
+	int status;
+};
+
+/* Runs banner with the given argument 0 and words under the locale. */
+run_result
+run_banner(const std::string &name, const std::vector<std::string> &words,
+    const std::string &locale)
+{
+	std::vector<std::string> env;
+	for (char **e = environ; *e != nullptr; e++)
+		if (std::strncmp(*e, "LC_", 3) != 0 && std::strncmp(*e, "LANG", 4) != 0)
+			env.push_back(*e);
+	env.push_back("LC_ALL=" + locale);
+
+	std::vector<char *> envp, argv;
+	for (std::string &s : env)
+		envp.push_back(s.data());
+	envp.push_back(nullptr);
+	argv.push_back(const_cast<char *>(name.c_str()));
+	for (const std::string &w : words)
+		argv.push_back(const_cast<char *>(w.c_str()));
+	argv.push_back(nullptr);
+
+	int fds[2];
+	if (pipe(fds) != 0)
+		ADD_FAILURE() << "pipe failed";
+	posix_spawn_file_actions_t actions;
+	posix_spawn_file_actions_init(&actions);
+	posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+	posix_spawn_file_actions_addclose(&actions, fds[0]);
+	posix_spawn_file_actions_addclose(&actions, fds[1]);
+	pid_t pid;
+	int spawned = posix_spawn(&pid, BANNER_PATH, &actions, nullptr,
+	    argv.data(), envp.data());
+	posix_spawn_file_actions_destroy(&actions);
+	close(fds[1]);
+
+	run_result result{ "", -1 };
+	char buf[4096];
+	ssize_t n;
+	while ((n = read(fds[0], buf, sizeof(buf))) > 0)
+		result.output.append(buf, n);
+	close(fds[0]);
+	if (spawned != 0) {
+		ADD_FAILURE() << "cannot run " << BANNER_PATH;
+		return result;
+	}
+	int status;
+	waitpid(pid, &status, 0);
+	if (WIFEXITED(status))
+		result.status = WEXITSTATUS(status);
+	return result;
+}
+
+/* Glyph rows, top first, as the font draws them. */
+using glyph = std::array<const char *, 7>;
+
+const glyph H = { "        ", " *    * ", " *    * ", " *    * ",
+    " ****** ", " *    * ", " *    * " };
+const glyph i = { "        ", "        ", "   *    ", "        ",
+    "   *    ", "   *    ", "   *    " };
+const glyph A = { "        ", "   **   ", "  *  *  ", " *    * ",
+    " ****** ", " *    * ", " *    * " };
+const glyph B = { "        ", " *****  ", " *    * ", " *    * ",
+    " *****  ", " *    * ", " *****  " };
+const glyph C = { "        ", "  ****  ", " *    * ", " *      ",
+    " *      ", " *    * ", "  ****  " };
+const glyph a = { "        ", "        ", "  ***   ", "     *  ",
+    "  ****  ", " *   *  ", "  *** * " };
+const glyph f = { "        ", "        ", "  ***   ", " *   *  ",
+    " **     ", " *      ", " *      " };
+const glyph question = { "        ", "  ****  ", " **  ** ", "    **  ",
+    "   **   ", "        ", "   **   " };
+const glyph c_cedilla = { "        ", "  ****  ", " *    * ", " *      ",
+    " *    * ", "  ****  ", "   **   " };		/* 128 */
+const glyph e_acute = { "    *   ", "  *     ", "  ****  ", " *    * ",
+    " *****  ", " *      ", "  ****  " };		/* 130 */
+const glyph reversed_not = { "        ", "        ", "        ", " ****** ",
+    " *      ", " *      ", "        " };		/* 169 */
+
+/* The block of one group: seven rows side by side, then an empty line. */
+std::string
+block(const std::vector<glyph> &group)
+{
+	std::string text;
+	for (int r = 0; r < 7; r++) {
+		for (const glyph &g : group)
+			text += g[r];
+		text += '\n';
+	}
+	return text + '\n';
+}
+
+std::vector<glyph>
+copies(const glyph &g, int n)
+{
+	return std::vector<glyph>(n, g);
+}
+
+std::string
+repeat(const std::string &s, int n)
+{
+	std::string text;
+	while (n-- > 0)
+		text += s;
+	return text;
+}
+
+struct output_case {
+	const char *name;
+	std::vector<std::string> words;
+	const char *locale;
+	std::string expected;
+	int status;
+};
+
+void
+PrintTo(const output_case &c, std::ostream *os)
+{
+	*os << c.name;
+}
+
+class BannerOutput : public testing::TestWithParam<output_case> {};
+
+TEST_P(BannerOutput, MatchesByteForByte)
+{
+	const output_case &c = GetParam();
+	run_result r = run_banner("banner", c.words, c.locale);
+
+	EXPECT_EQ(r.status, c.status);
+	EXPECT_EQ(r.output, c.expected)
+	    << "--- expected ---\n" << c.expected << "--- got ---\n" << r.output;
+}
+
+const std::string H256(256, 'H');
+const std::string too_long_third =
+    "Expression 3 exceeds the maximum of 255 characters.\n\n";
+
+INSTANTIATE_TEST_SUITE_P(Banner, BannerOutput, testing::Values(
+    output_case{ "Hi", { "Hi" }, "C", block({ H, i }), 0 },
+    output_case{ "TwoWords", { "AB", "C" }, "C",
+	block({ A, B }) + block({ C }), 0 },
+    output_case{ "NineCharacters", { std::string(9, 'H') }, "C",
+	block(copies(H, 9)), 0 },
+    output_case{ "TenCharacters", { std::string(10, 'H') }, "C",
+	block(copies(H, 9)) + block({ H }), 0 },
+    output_case{ "EighteenCharacters", { std::string(18, 'H') }, "C",
+	block(copies(H, 9)) + block(copies(H, 9)), 0 },
+    output_case{ "MaximumWord", { std::string(255, 'H') }, "C",
+	repeat(block(copies(H, 9)), 28) + block(copies(H, 3)), 0 },
+    output_case{ "OverLongWord", { H256 }, "C",
+	"Expression 1 exceeds the maximum of 255 characters.\n\n", 1 },
+    output_case{ "OverLongThirdWordStopsTheRun", { "Hi", "AB", H256, "C" }, "C",
+	block({ H, i }) + block({ A, B }) + too_long_third, 1 },
+    output_case{ "EmptyWord", { "" }, "C", "", 0 },
+    output_case{ "EmptyWordBetween", { "C", "", "C" }, "C",
+	block({ C }) + block({ C }), 0 },
+    output_case{ "GlyphlessGroup", { "\t\x01\xC8\xFF" }, "C", std::string(8, '\n'), 0 },
+    output_case{ "TabTakesNoWidth", { "H\ti" }, "C", block({ H, i }), 0 },
+    output_case{ "HighCodeAsByte", { "\x80" }, "C", block({ c_cedilla }), 0 },
+    output_case{ "HighCodeFromUtf8", { "Ç" }, "C.UTF-8", block({ c_cedilla }), 0 },
+    output_case{ "AccentFromUtf8", { "Café" }, "C.UTF-8",
+	block({ C, a, f, e_acute }), 0 },
+    /* Without a UTF-8 locale, é is its two bytes 195 (no glyph) and 169. */
+    output_case{ "Utf8BytesInCLocale", { "Café" }, "C",
+	block({ C, a, f, reversed_not }), 0 },
+    output_case{ "InvalidUtf8TakenByteForByte", { "é\x80" }, "C.UTF-8",
+	block({ reversed_not, c_cedilla }), 0 },
+    output_case{ "UnmappableBecomesQuestionMark", { "H€中" }, "C.UTF-8",
+	block({ H, question, question }), 0 },
+    output_case{ "LimitCountsCodes", { repeat("é", 255) }, "C.UTF-8",
+	repeat(block(copies(e_acute, 9)), 28) + block(copies(e_acute, 3)), 0 },
+    output_case{ "LimitCountsBytesInCLocale", { repeat("é", 255) }, "C",
+	"Expression 1 exceeds the maximum of 255 characters.\n\n", 1 }),
+    [](const testing::TestParamInfo<output_case> &info) { return info.param.name; });
+
+/* Splits text into its lines; the text must end in a line end. */
+std::vector<std::string>
+lines_of(const std::string &text)
+{
+	std::vector<std::string> lines;
+	size_t start = 0, end;
+	while ((end = text.find('\n', start)) != std::string::npos) {
+		lines.push_back(text.substr(start, end - start));
+		start = end + 1;
+	}
+	EXPECT_EQ(start, text.size()) << "text does not end in a line end";
+	return lines;
+}
+
+TEST(Banner, UsageBox)
+{
+	const std::string shade_byte = "\xB1", shade_utf8 = "▒";
+	run_result r = run_banner("./my banner", {}, "C");
+	ASSERT_EQ(r.status, 0);
+
+	const std::string rule = "   " + std::string(47, '_') + " ";
+	const std::string empty(51, ' ');
+	auto padded = [](std::string s) { s.resize(51, ' '); return s; };
+	std::vector<std::string> lines = lines_of(r.output);
+	ASSERT_EQ(lines.size(), 17u) << r.output;
+	EXPECT_EQ(lines[0], "");
+	EXPECT_EQ(lines[1], rule);
+	for (int n = 2; n <= 6; n++) {
+		const std::string &logo = lines[n];
+		EXPECT_EQ(logo.size(), 51u) << logo;
+		EXPECT_EQ(logo.substr(0, 3), "   ");
+		EXPECT_EQ(logo.find_first_not_of(" " + shade_byte), std::string::npos) << logo;
+		EXPECT_NE(logo.find(shade_byte), std::string::npos) << logo;
+	}
+	EXPECT_EQ(lines[7], empty);
+	EXPECT_EQ(lines[8], padded("   UNIX-style banner creation software for"));
+	EXPECT_EQ(lines[9], padded("   OS/2, DOS, and Windows (TM)."));
+	for (int n = 10; n <= 12; n++) {
+		EXPECT_EQ(lines[n].size(), 51u) << lines[n];
+		EXPECT_EQ(lines[n].find_first_not_of(' '), 3u) << lines[n];
+	}
+	EXPECT_EQ(lines[13], rule);
+	EXPECT_EQ(lines[14], empty);
+	EXPECT_EQ(lines[15], "   Usage: ./my banner <word 1> ... <word n>");
+	EXPECT_EQ(lines[16], "");
+
+	/* In a UTF-8 locale the same box, with the shade as UTF-8 text. */
+	std::string expected = r.output;
+	for (size_t p = 0; (p = expected.find(shade_byte, p)) != std::string::npos;
+	    p += shade_utf8.size())
+		expected.replace(p, 1, shade_utf8);
+	run_result utf8 = run_banner("./my banner", {}, "C.UTF-8");
+	EXPECT_EQ(utf8.status, 0);
+	EXPECT_EQ(utf8.output, expected);
+}
+
+}

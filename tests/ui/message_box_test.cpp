@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <vector>
+
+#include "IException.h"
+#include "IMessageBox.h"
+#include "IWindow.h"
+
+namespace {
+// What the user saw in the box before pressing `answer`.
+struct Seen {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+  bool hasParent = true;
+};
+
+// Presses `answer` in the next modal message box, as the user would.
+void answerNextBox(QMessageBox::StandardButton answer, Seen& seen) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, answer, &seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr)
+      return;
+    poll->deleteLater();
+    poll->stop();
+    seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+            box->parentWidget() != nullptr};
+    QTest::mouseClick(box->button(answer), Qt::LeftButton);
+  });
+  poll->start(10);
+}
+} // namespace
+
+TEST(MessageBox, ShowsAnExceptionAndReturnsTheAnswer) {
+  const IException recoverable("Gr\x81\xE1" "e", 1, IException::recoverable);
+  const IException unrecoverable("Broken");
+  struct Case {
+    const IException& exception;
+    QMessageBox::StandardButton press;
+    QMessageBox::StandardButtons buttons;
+    IMessageBox::Response response;
+  };
+  const QMessageBox::StandardButtons retryCancel = QMessageBox::Retry | QMessageBox::Cancel;
+  const std::vector<Case> cases = {
+      {recoverable, QMessageBox::Retry, retryCancel, IMessageBox::retry},
+      {recoverable, QMessageBox::Cancel, retryCancel, IMessageBox::cancel},
+      {unrecoverable, QMessageBox::Ok, QMessageBox::Ok, IMessageBox::ok},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exception.text());
+    Seen seen;
+    answerNextBox(c.press, seen);
+    IMessageBox box(IWindow::desktopWindow());
+    EXPECT_EQ(box.show(c.exception), c.response);
+    EXPECT_EQ(seen.buttons, c.buttons);
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.title, QString());
+    EXPECT_FALSE(seen.hasParent);
+  }
+}
+
+TEST(MessageBox, ShowsATextWithTitleAndStyle) {
+  Seen seen;
+  answerNextBox(QMessageBox::Ok, seen);
+  IMessageBox box(IWindow::desktopWindow());
+  box.setTitle("Orvane printing error");
+  const IMessageBox::Response response =
+      box.show("An error occurred while printing the banner.",
+               IMessageBox::okButton | IMessageBox::errorIcon | IMessageBox::moveable);
+  EXPECT_EQ(response, IMessageBox::ok);
+  EXPECT_EQ(seen.title, "Orvane printing error");
+  EXPECT_EQ(seen.text, "An error occurred while printing the banner.");
+  EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+  EXPECT_EQ(seen.icon, QMessageBox::Critical);
+}
+
+TEST(MessageBox, TextsAreShownFromCodePage437) {
+  Seen seen;
+  answerNextBox(QMessageBox::Ok, seen);
+  IMessageBox(IWindow::desktopWindow()).show(IException("Gr\x81\xE1" "e"));
+  EXPECT_EQ(seen.text, QString::fromUtf8("Grüße"));
+}

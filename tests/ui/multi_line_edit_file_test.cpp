@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "IException.h"
+#include "IMultiLineEdit.h"
+
+namespace {
+class MultiLineEditFileTest : public testing::Test {
+protected:
+  std::string path(const char* name) const {
+    return QFile::encodeName(directory.filePath(name)).toStdString();
+  }
+
+  static QByteArray contents(const std::string& file) {
+    QFile source(QString::fromStdString(file));
+    return source.open(QIODevice::ReadOnly) ? source.readAll() : QByteArray("(no file)");
+  }
+
+  static void write(const std::string& file, const QByteArray& bytes) {
+    QFile target(QString::fromStdString(file));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write(bytes);
+  }
+
+  QTemporaryDir directory;
+  IMultiLineEdit field{1, IWindow::desktopWindow(), IWindow::desktopWindow()};
+};
+
+TEST_F(MultiLineEditFileTest, SavedTextComesBackExactly) {
+  const std::string file = path("MyBanner.txt");
+  write(file, "an older and longer text");
+  field.insert("ab\nc");
+  EXPECT_EQ(field.exportToFile(file.c_str()), 5u);
+  EXPECT_EQ(contents(file), QByteArray("ab\r\nc\x1A"));
+
+  IMultiLineEdit other(2, IWindow::desktopWindow(), IWindow::desktopWindow());
+  other.insert("x");
+  EXPECT_EQ(other.importFromFile(file.c_str()), 4u);
+  EXPECT_EQ(other.text(), "xab\nc");
+}
+
+TEST_F(MultiLineEditFileTest, ImportLeavesOutTheLastByteWhateverItIs) {
+  const std::string file = path("plain.txt");
+  write(file, "line\r\nend\n");
+  field.importFromFile(file.c_str());
+  EXPECT_EQ(field.text(), "line\nend");
+}
+
+TEST_F(MultiLineEditFileTest, AnEmptyFieldWritesNoFile) {
+  const std::string absent = path("absent.txt");
+  const std::string existing = path("existing.txt");
+  write(existing, "keep me");
+  EXPECT_EQ(field.exportToFile(absent.c_str()), 0u);
+  EXPECT_EQ(field.exportToFile(existing.c_str()), 0u);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(absent)));
+  EXPECT_EQ(contents(existing), QByteArray("keep me"));
+}
+
+TEST_F(MultiLineEditFileTest, AFileThatCannotBeWrittenReturnsZero) {
+  field.insert("abc");
+  EXPECT_EQ(field.exportToFile(path("no/such/folder/file.txt").c_str()), 0u);
+}
+
+TEST_F(MultiLineEditFileTest, ImportOfNoTextFailsAndInsertsNothing) {
+  write(path("empty.txt"), "");
+  write(path("one.txt"), "\x1A");
+  field.insert("kept");
+  for (const char* name : {"empty.txt", "one.txt", "missing.txt"}) {
+    EXPECT_THROW(field.importFromFile(path(name).c_str()), IAccessError) << name;
+    EXPECT_EQ(field.text(), "kept") << name;
+  }
+}
+
+TEST_F(MultiLineEditFileTest, ImportPastTheLimitInsertsNothing) {
+  write(path("long.txt"), "abcdef\x1A");
+  field.setLimit(8);
+  field.insert("xyz");
+  EXPECT_THROW(field.importFromFile(path("long.txt").c_str()), IInvalidParameter);
+  EXPECT_EQ(field.text(), "xyz");
+}
+} // namespace
