@@ -38,6 +38,8 @@ public:
   void generateBanner();
 
 private:
+  friend struct QKOrvaneInspector;
+
   template <class Source, class Target>
   void wire(PartConnection<Source, Target>* connection, Source* source, Target* target,
             INotifier& notifier, ConnectionTrigger trigger,

@@ -21,6 +21,8 @@ public:
   virtual bool makeConnections();
 
 private:
+  friend struct OrvoInspector;
+
   orvoQKMainFactory* factory = nullptr;
   MainWindowVariable* mainWindow = nullptr;
   PartConnection<orvo, orvoQKMainFactory>* createWindowConnection = nullptr;

@@ -30,6 +30,7 @@ IAnimatedButton& IAnimatedButton::setAnimationRate(unsigned long milliseconds) {
 }
 
 IAnimatedButton& IAnimatedButton::startAnimation(unsigned long index) {
+  existingWidget();  // a button without its widget has nothing to animate
   stopAnimation();
   if (index >= bitmaps.size())
     throw IInvalidParameter("The animation has no bitmap " + std::to_string(index));

@@ -21,7 +21,8 @@ public:
   unsigned long animationRate() const { return static_cast<unsigned long>(timer.interval()); }
 
   // Stops a running animation, then animates from bitmap `index` on. Throws
-  // IInvalidParameter when `index` is not below the number of bitmaps.
+  // IInvalidParameter when `index` is not below the number of bitmaps, IInvalidRequest when
+  // the button's widget is gone.
   IAnimatedButton& startAnimation(unsigned long index = 0);
   IAnimatedButton& stopAnimation();
   bool isAnimating() const { return timer.isActive(); }

@@ -9,9 +9,7 @@
 #include <cstring>
 
 #include "CodePageText.h"
-#include "ICurrentApplication.h"
 #include "IException.h"
-#include "LayerMessage.h"
 
 IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
                                const Style& style)
@@ -70,10 +68,7 @@ static std::size_t crLfCount(std::string_view text) {
 
 // The cursor's insert ends a line at CR LF as at LF, so a CR LF pair adds one character.
 unsigned long IMultiLineEdit::insertText(std::string_view text) {
-  QPlainTextEdit* field = editor();
-  if (field == nullptr)
-    throw IInvalidRequest(ICurrentApplication::current().messageText(LayerMessage::windowGone),
-                          LayerMessage::windowGone);
+  auto* field = static_cast<QPlainTextEdit*>(existingWidget());
   const unsigned long added = text.size() - crLfCount(text);
   if (textLength() + added > textLimit)
     throw IInvalidParameter("The text would exceed the field's text limit");

@@ -38,7 +38,8 @@ public:
 
   // Inserts `length` bytes of `text` (0: up to its NUL) at the cursor as one block, keeping
   // all text that the field holds, and leaves the cursor after it. Throws IInvalidParameter,
-  // inserting nothing, when the text would pass the limit.
+  // inserting nothing, when the text would pass the limit; IInvalidRequest when the field's
+  // widget is gone.
   IMultiLineEdit& insert(const char* text, unsigned long length = 0, EOLFormat format = cfText);
 
   // Selects from `range.start()` to `range.end()` (or `end`), clamped to the text.

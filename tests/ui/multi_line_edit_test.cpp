@@ -58,7 +58,11 @@ TEST_F(MultiLineEditTest, InsertPastTheLimitChangesNothing) {
 }
 
 TEST_F(MultiLineEditTest, DefaultLimitHoldsSeveralLargestBanners) {
-  const std::string banner(14233, '*');
+  std::string banner = "\n";  // the largest banner: seven rows of 2,032 columns
+  for (int row = 0; row < 7; ++row)
+    banner += std::string(2032, '*') + "\n";
+  banner += "\n";
+  ASSERT_EQ(banner.size(), 14233u);
   for (int i = 0; i < 4; ++i)
     field.insert(banner.c_str());
   EXPECT_EQ(field.textLength(), 4u * 14233);

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "IAnimatedButton.h"
+#include "ICurrentApplication.h"
+#include "IMultiLineEdit.h"
+#include "OrvaneDriver.h"
+#include "QKOrvane.h"
+#include "glyph_table.h"
+#include "orvo.h"
+#include "orvoQKMainFactory.h"
+
+struct QKOrvaneInspector {
+  static IAnimatedButton& generateButton(QKOrvane& window) { return *window.generateButton; }
+  static IMultiLineEdit& bannerEdit(QKOrvane& window) { return *window.bannerEdit; }
+  static int indexOf(QKOrvane& window, IObserver* connection) {
+    return window.observerIndex(*connection);
+  }
+  static IObserver* animationConnection(QKOrvane& window) {
+    return window.visibleAnimationConnection;
+  }
+  static IObserver* glyphTableConnection(QKOrvane& window) {
+    return window.visibleGlyphTableConnection;
+  }
+};
+
+struct OrvoInspector {
+  static MainWindowVariable& mainWindow(orvo& part) { return *part.mainWindow; }
+};
+
+namespace {
+
+const std::string hiBanner =
+    "\n"
+    "                \n"
+    " *    *         \n"
+    " *    *    *    \n"
+    " *    *         \n"
+    " ******    *    \n"
+    " *    *    *    \n"
+    " *    *    *    \n"
+    "\n";
+
+// The window as the factory makes it, shown but not modally.
+class OrvaneWindowTest : public testing::Test {
+protected:
+  void SetUp() override {
+    ICurrentApplication::current().setResourceLibrary("qkva_r3u");
+    window = factory.create();
+    window->show();
+    driver = std::make_unique<OrvaneDriver>(window->widget());
+  }
+  void TearDown() override {
+    if (window->isValid())
+      window->hide();
+    delete window;
+  }
+
+  orvoQKMainFactory factory{15000};
+  QKOrvane* window = nullptr;
+  std::unique_ptr<OrvaneDriver> driver;
+};
+
+TEST(OrvaneStartTest, CreationChainShowsTheWindowModallyUntilExit) {
+  orvo* part = new orvo;
+  bool heldWhenShown = false;
+  std::string firstResult, secondResult;
+  OrvaneDriver::whenShown([&](OrvaneDriver& driver) {
+    heldWhenShown = OrvoInspector::mainWindow(*part).target() != nullptr;
+    driver.typePhrase("Hi");
+    driver.pressGenerate();
+    firstResult = driver.result();
+    driver.pressGenerate();
+    secondResult = driver.result();
+    driver.pressExit();
+  });
+
+  part->initializePart();
+
+  EXPECT_TRUE(heldWhenShown);
+  EXPECT_EQ(firstResult, hiBanner);
+  // The cursor stands after the first banner: its trailing empty line and the next one's
+  // leading empty line stand between them.
+  EXPECT_EQ(secondResult, hiBanner + hiBanner);
+  EXPECT_EQ(OrvaneDriver::shownWindow(), nullptr);
+  EXPECT_EQ(OrvoInspector::mainWindow(*part).target(), nullptr);
+  // No primary window is left, so the message loop ends at once.
+  ICurrentApplication::current().run();
+}
+
+TEST_F(OrvaneWindowTest, GenerateInsertsAtTheCursorAndKeepsWhatTheFieldHolds) {
+  driver->bannerEdit()->setPlainText("before\nafter");
+  QTextCursor cursor = driver->bannerEdit()->textCursor();
+  cursor.setPosition(7);
+  driver->bannerEdit()->setTextCursor(cursor);
+  driver->typePhrase("Hi");
+  driver->pressGenerate();
+  EXPECT_EQ(driver->result(), "before\n" + hiBanner + "after");
+  EXPECT_EQ(driver->bannerEdit()->textCursor().position(), 7 + static_cast<int>(hiBanner.size()));
+  EXPECT_EQ(driver->phraseField()->text(), "Hi");
+}
+
+TEST_F(OrvaneWindowTest, GeneratePastTheTextLimitChangesNothing) {
+  driver->typePhrase(QString(300, 'W'));
+  ASSERT_EQ(driver->phraseField()->text().size(), 254);
+  const std::size_t banner = 14233;
+  const std::size_t fitting = IMultiLineEdit::defaultLimit / banner;
+  for (std::size_t i = 0; i < fitting; ++i)
+    driver->pressGenerate();
+  ASSERT_EQ(driver->result().size(), fitting * banner);
+
+  QTextCursor cursor = driver->bannerEdit()->textCursor();
+  cursor.setPosition(100);
+  driver->bannerEdit()->setTextCursor(cursor);
+  driver->pressGenerate();
+  EXPECT_EQ(driver->result().size(), fitting * banner);
+  EXPECT_EQ(driver->bannerEdit()->textCursor().position(), 100);
+
+  // Once the field is emptied, Generate works again.
+  driver->bannerEdit()->clear();
+  driver->pressGenerate();
+  EXPECT_EQ(driver->result().size(), banner);
+}
+
+TEST_F(OrvaneWindowTest, ShowAndHideRestartTheAnimationThenFillTheGlyphTable) {
+  IAnimatedButton& generate = QKOrvaneInspector::generateButton(*window);
+  EXPECT_TRUE(generate.isAnimating());
+  EXPECT_EQ(generate.currentBitmapIndex(), 1u);
+  EXPECT_LT(QKOrvaneInspector::indexOf(*window, QKOrvaneInspector::animationConnection(*window)),
+            QKOrvaneInspector::indexOf(*window, QKOrvaneInspector::glyphTableConnection(*window)));
+
+  std::memset(glyph_table, 0, sizeof glyph_table);
+  window->hide();
+  EXPECT_EQ(generate.currentBitmapIndex(), 0u);
+  EXPECT_TRUE(generate.isAnimating());
+  EXPECT_STREQ(glyph_table['H'][4], " ****** ");
+
+  std::memset(glyph_table, 0, sizeof glyph_table);
+  window->show();
+  EXPECT_EQ(generate.currentBitmapIndex(), 1u);
+  driver->typePhrase("Hi");
+  driver->pressGenerate();
+  EXPECT_EQ(driver->result(), hiBanner);
+}
+
+TEST_F(OrvaneWindowTest, ExitCommandOfTheResultFieldClosesTheWindow) {
+  IMultiLineEdit& edit = QKOrvaneInspector::bannerEdit(*window);
+  edit.handleCommand(15012);
+  edit.handleCommand(static_cast<unsigned short>(15013 + 1));
+  QApplication::processEvents();
+  ASSERT_TRUE(window->isVisible());
+
+  edit.handleCommand(15013);
+  // The close is posted: the window is still there until the event loop takes it.
+  EXPECT_TRUE(window->isVisible());
+  QApplication::processEvents();
+  EXPECT_FALSE(window->isValid());
+}
+
+TEST(OrvaneFrameTest, DefaultFrameLiesBelowTheDesktopTop) {
+  const ISize desktop = IWindow::desktopWindow()->size();
+  const IRectangle frame = QKOrvane::defaultFramingSpec();
+  EXPECT_EQ(frame.minXMinY(), IPoint(47, desktop.height() - 457));
+  EXPECT_EQ(frame.size(), ISize(629, 369));
+  EXPECT_EQ(QKOrvane::defaultTitle(), "Orvane");
+  EXPECT_FALSE(QKOrvane::defaultStyle().contains(IWindow::visible));
+}
+
+} // namespace
