@@ -8,4 +8,4 @@ export QT_QPA_PLATFORM=offscreen
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 bash scripts/build.sh build-asan -DORVANE_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

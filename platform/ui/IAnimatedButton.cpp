@@ -1,7 +1,7 @@
 #include "IAnimatedButton.h"
 
-#include "IException.h"
 #include "IResourceId.h"
+#include "LayerMessage.h"
 
 IAnimatedButton::IAnimatedButton(unsigned long id, IWindow* parent, IWindow* owner,
                                  const IRectangle& rect, const Style& style)
@@ -33,7 +33,8 @@ IAnimatedButton& IAnimatedButton::startAnimation(unsigned long index) {
   existingWidget();  // a button without its widget has nothing to animate
   stopAnimation();
   if (index >= bitmaps.size())
-    throw IInvalidParameter("The animation has no bitmap " + std::to_string(index));
+    throw layerError<IInvalidParameter>(LayerMessage::animationBitmapMissing,
+                                        {std::to_string(index)});
   showFrame(index);
   timer.start();
   return *this;

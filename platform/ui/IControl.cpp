@@ -1,9 +1,5 @@
 #include "IControl.h"
 
-#include "ICurrentApplication.h"
-#include "IException.h"
-#include "LayerMessage.h"
-
 void IControl::attachControl(QWidget* widget, unsigned long id) {
   attach(widget, id);
   // Tab reaches a control only with the tab-stop style; a click still gives it the focus.
@@ -12,11 +8,4 @@ void IControl::attachControl(QWidget* widget, unsigned long id) {
       controlStyle.contains(tabStop) ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
   // A hidden control stays hidden when its parent is shown.
   widget->setVisible(controlStyle.contains(visible));
-}
-
-QWidget* IControl::existingWidget() const {
-  if (widget() == nullptr)
-    throw IInvalidRequest(ICurrentApplication::current().messageText(LayerMessage::windowGone),
-                          LayerMessage::windowGone);
-  return widget();
 }

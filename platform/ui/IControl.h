@@ -13,9 +13,6 @@ protected:
   explicit IControl(const Style& style) : controlStyle(style) {}
   // Attaches `widget` as this control's own and applies the visible and tab-stop styles.
   void attachControl(QWidget* widget, unsigned long id);
-  // The control's widget, for an operation that cannot do without it: throws IInvalidRequest
-  // once the widget is gone.
-  QWidget* existingWidget() const;
 
 private:
   Style controlStyle;

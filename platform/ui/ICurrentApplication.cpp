@@ -39,6 +39,15 @@ const IDynamicLinkLibrary& ICurrentApplication::userResourceLibrary() const {
   return IDynamicLinkLibrary::programModule();
 }
 
+// Stands in for a message that no module holds, as when the message module itself is missing.
+static IString fallbackText(unsigned long id, std::size_t insertCount) {
+  IString text = "The window layer's message texts are not available (message " +
+                 std::to_string(id);
+  for (std::size_t n = 1; n <= insertCount; ++n)
+    text += (n == 1 ? ": %" : ", %") + std::to_string(n);
+  return text + ").";
+}
+
 static void replaceAll(IString& text, const IString& placeholder, const IString& insert) {
   for (std::size_t at = text.find(placeholder); at != IString::npos;
        at = text.find(placeholder, at + insert.size()))
@@ -48,11 +57,8 @@ static void replaceAll(IString& text, const IString& placeholder, const IString&
 IString ICurrentApplication::messageText(unsigned long id,
                                          std::initializer_list<IString> inserts) const {
   IString text = messageModule ? messageModule->loadString(id) : IString();
-  if (text.empty()) {
-    text = "Window layer message " + std::to_string(id);
-    for (std::size_t n = 1; n <= inserts.size(); ++n)
-      text += " %" + std::to_string(n);
-  }
+  if (text.empty())
+    text = fallbackText(id, inserts.size());
   std::size_t n = 1;
   for (const IString& insert : inserts)
     replaceAll(text, "%" + std::to_string(n++), insert);

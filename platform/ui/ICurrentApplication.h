@@ -26,7 +26,8 @@ public:
   // The module that the program's window resources come from: the program's own.
   const IDynamicLinkLibrary& userResourceLibrary() const;
   // The layer's message `id` in code page 437, with %1, %2, ... replaced by `inserts`. When no
-  // text module holds it, a plain text naming the id and the inserts stands in.
+  // module holds it, a text saying that the layer's messages are not available, with the id
+  // and the inserts, stands in.
   IString messageText(unsigned long id, std::initializer_list<IString> inserts = {}) const;
 
   // Runs the message loop until the last primary window has been destroyed; returns at once

@@ -7,10 +7,8 @@
 #include <map>
 #include <optional>
 
-#include "ICurrentApplication.h"
-#include "IException.h"
+#include "CodePageText.h"
 #include "LayerMessage.h"
-#include "code_page.h"
 
 // One module's place in Qt's resource tree, registered for as long as an object uses it.
 class ModuleRegistration {
@@ -50,7 +48,7 @@ static std::map<unsigned long, IString> readStringTable(const QString& path) {
     bool isNumber = false;
     const unsigned long id = line.left(tab).toULong(&isNumber);
     if (tab > 0 && isNumber)
-      table[id] = cp437_from_utf8(line.mid(tab + 1).toStdString());
+      table[id] = fromQString(line.mid(tab + 1));
   }
   return table;
 }
@@ -75,11 +73,8 @@ static std::shared_ptr<const ModuleRegistration> registrationFor(const IString& 
   auto registration = std::make_shared<const ModuleRegistration>(
       name, QCoreApplication::applicationDirPath() + QLatin1Char('/') + qName + ".rcc",
       QStringLiteral(":/") + qName);
-  if (!registration->registerFile()) {
-    const unsigned long id = LayerMessage::moduleNotLoaded;
-    throw IAccessError(ICurrentApplication::current().messageText(id, {name}), id,
-                       IException::recoverable);
-  }
+  if (!registration->registerFile())
+    throw layerError<IAccessError>(LayerMessage::moduleNotLoaded, {name}, IException::recoverable);
   entry = registration;
   return registration;
 }
@@ -102,12 +97,8 @@ const IString& IDynamicLinkLibrary::name() const {
 
 QPixmap IDynamicLinkLibrary::loadBitmap(unsigned long id) const {
   QPixmap bitmap(registration->path(QString::number(id) + ".xpm"));
-  if (bitmap.isNull()) {
-    const unsigned long message = LayerMessage::bitmapMissing;
-    throw IInvalidRequest(
-        ICurrentApplication::current().messageText(message, {std::to_string(id), name()}),
-        message);
-  }
+  if (bitmap.isNull())
+    throw layerError<IInvalidRequest>(LayerMessage::bitmapMissing, {std::to_string(id), name()});
   return bitmap;
 }
 

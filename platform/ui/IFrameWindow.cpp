@@ -6,10 +6,8 @@
 #include <QMainWindow>
 #include <QStyle>
 
+#include "CodePageText.h"
 #include "ICurrentApplication.h"
-#include "IException.h"
-#include "LayerMessage.h"
-#include "code_page.h"
 
 namespace {
 // The frame's widget. Its close button asks the frame to close, as IFrameWindow::close does.
@@ -97,24 +95,18 @@ IFrameWindow& IFrameWindow::setBorderHeight(unsigned long height) {
 
 IFrameWindow& IFrameWindow::setTitle(const char* title) {
   if (isValid())
-    widget()->setWindowTitle(QString::fromStdString(utf8_from_cp437(title)));
+    widget()->setWindowTitle(toQString(title));
   return *this;
 }
 
 IString IFrameWindow::title() const {
-  return isValid() ? cp437_from_utf8(widget()->windowTitle().toStdString()) : IString();
-}
-
-static IInvalidRequest windowGoneError() {
-  const unsigned long id = LayerMessage::windowGone;
-  return IInvalidRequest(ICurrentApplication::current().messageText(id), id);
+  return isValid() ? fromQString(widget()->windowTitle()) : IString();
 }
 
 unsigned long IFrameWindow::showModally() {
-  if (!isValid())
-    throw windowGoneError();
+  QWidget* frameWidget = existingWidget();
   QEventLoop loop;
-  QObject::connect(widget(), &QObject::destroyed, &loop, &QEventLoop::quit);
+  QObject::connect(frameWidget, &QObject::destroyed, &loop, &QEventLoop::quit);
   modalLoop = &loop;
   show();
   loop.exec();
@@ -124,8 +116,7 @@ unsigned long IFrameWindow::showModally() {
 }
 
 IFrameWindow& IFrameWindow::close() {
-  if (!isValid())
-    throw windowGoneError();
+  existingWidget();  // a frame whose widget is gone has nothing to close
   QMetaObject::invokeMethod(
       closeRequests.get(), [this] { closeRequested(); }, Qt::QueuedConnection);
   return *this;

@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
+#include "CodePageText.h"
 #include "IFrameWindow.h"
-#include "code_page.h"
 
 IInfoArea::IInfoArea(IFrameWindow* frame, unsigned long id) {
   auto* area = new QLabel;
@@ -21,10 +21,10 @@ QLabel* IInfoArea::label() const {
 
 IInfoArea& IInfoArea::setText(const char* text) {
   if (isValid())
-    label()->setText(QString::fromStdString(utf8_from_cp437(text)));
+    label()->setText(toQString(text));
   return *this;
 }
 
 IString IInfoArea::text() const {
-  return isValid() ? cp437_from_utf8(label()->text().toStdString()) : IString();
+  return isValid() ? fromQString(label()->text()) : IString();
 }

@@ -2,13 +2,9 @@
 
 #include <QMessageBox>
 
+#include "CodePageText.h"
 #include "IException.h"
 #include "IWindow.h"
-#include "code_page.h"
-
-static QString hostText(const IString& text) {
-  return QString::fromStdString(utf8_from_cp437(text));
-}
 
 static IMessageBox::Response responseTo(int button) {
   switch (button) {
@@ -39,7 +35,7 @@ IMessageBox::Response IMessageBox::show(const char* text, const Style& style, un
   const Style buttonSet(0xF, 0);  // the low four bits choose the buttons
   const bool retryCancel = (style & buttonSet) == retryCancelButton;
   QMessageBox box(style.contains(errorIcon) ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  hostText(title), hostText(text),
+                  toQString(title), toQString(text),
                   retryCancel ? QMessageBox::Retry | QMessageBox::Cancel : QMessageBox::Ok,
                   parentWidgetFor(owner));
   box.setTextFormat(Qt::PlainText);

@@ -3,7 +3,7 @@
 #include <QGridLayout>
 #include <algorithm>
 
-#include "IException.h"
+#include "LayerMessage.h"
 
 IMultiCellCanvas::IMultiCellCanvas(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
                                    const Style& style)
@@ -23,7 +23,7 @@ QGridLayout* IMultiCellCanvas::grid() const {
 // The grid index of a cell number; cells are counted from 1.
 static int gridIndex(unsigned long number) {
   if (number == 0)
-    throw IInvalidParameter("Canvas cells are counted from 1");
+    throw layerError<IInvalidParameter>(LayerMessage::cellNumberZero);
   return static_cast<int>(number - 1);
 }
 
@@ -33,7 +33,7 @@ IMultiCellCanvas& IMultiCellCanvas::addToCell(IWindow* window, unsigned long col
   const int gridColumn = gridIndex(column);
   const int gridRow = gridIndex(row);
   if (columnCount == 0 || rowCount == 0)
-    throw IInvalidParameter("A window spans at least one cell");
+    throw layerError<IInvalidParameter>(LayerMessage::cellSpanZero);
   if (grid() == nullptr || window == nullptr || window->widget() == nullptr)
     return *this;
   grid()->addWidget(window->widget(), gridRow, gridColumn, static_cast<int>(rowCount),
@@ -46,18 +46,18 @@ IMultiCellCanvas& IMultiCellCanvas::addToCell(IWindow* window, unsigned long col
 
 IMultiCellCanvas& IMultiCellCanvas::setColumnWidth(unsigned long column, unsigned long width,
                                                    bool expandable) {
-  gridIndex(column);
-  columns.sized[column] = {width, expandable};
-  columns.count = std::max(columns.count, column);
-  applyTracks();
-  return *this;
+  return setTrack(columns, column, {width, expandable});
 }
 
 IMultiCellCanvas& IMultiCellCanvas::setRowHeight(unsigned long row, unsigned long height,
                                                  bool expandable) {
-  gridIndex(row);
-  rows.sized[row] = {height, expandable};
-  rows.count = std::max(rows.count, row);
+  return setTrack(rows, row, {height, expandable});
+}
+
+IMultiCellCanvas& IMultiCellCanvas::setTrack(Tracks& tracks, unsigned long number, Track track) {
+  gridIndex(number);
+  tracks.sized[number] = track;
+  tracks.count = std::max(tracks.count, number);
   applyTracks();
   return *this;
 }

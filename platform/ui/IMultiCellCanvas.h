@@ -42,6 +42,8 @@ private:
   using LayoutSetter = void (QGridLayout::*)(int, int);
 
   QGridLayout* grid() const;
+  // Gives column or row `number` of `tracks` its size; the grid grows to take it in.
+  IMultiCellCanvas& setTrack(Tracks& tracks, unsigned long number, Track track);
   void applyTracks();
   static void apply(QGridLayout& layout, const Tracks& tracks, unsigned long defaultSize,
                     LayoutSetter setMinimum, LayoutSetter setStretch);

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "CodePageText.h"
-#include "IException.h"
+#include "LayerMessage.h"
 
 IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
                                const Style& style)
@@ -71,7 +71,7 @@ unsigned long IMultiLineEdit::insertText(std::string_view text) {
   auto* field = static_cast<QPlainTextEdit*>(existingWidget());
   const unsigned long added = text.size() - crLfCount(text);
   if (textLength() + added > textLimit)
-    throw IInvalidParameter("The text would exceed the field's text limit");
+    throw layerError<IInvalidParameter>(LayerMessage::textLimitExceeded);
   // Dropping a selection keeps the cursor where it is; the field's own cursor then takes the
   // text and ends up after it.
   QTextCursor cursor = field->textCursor();
@@ -103,7 +103,7 @@ bool IMultiLineEdit::hasSelectedText() const {
 
 IMultiLineEdit& IMultiLineEdit::copy(unsigned long) {
   if (!hasSelectedText())
-    throw IInvalidRequest("No text is selected");
+    throw layerError<IInvalidRequest>(LayerMessage::nothingSelected);
   QGuiApplication::clipboard()->setText(plainText(editor()->textCursor().selectedText()));
   return *this;
 }
@@ -125,13 +125,13 @@ IMultiLineEdit& IMultiLineEdit::removeAll() {
 unsigned long IMultiLineEdit::importFromFile(const char* fileName, EOLFormat) {
   QFile file(QFile::decodeName(fileName));
   if (!file.open(QIODevice::ReadOnly))
-    throw IAccessError(std::string("The file cannot be opened: ") + fileName);
+    throw layerError<IAccessError>(LayerMessage::fileNotOpened, {fileName});
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
-    throw IAccessError(std::string("The file cannot be read: ") + fileName);
+    throw layerError<IAccessError>(LayerMessage::fileNotRead, {fileName});
   // The last byte is the end-of-file mark that a save writes.
   if (bytes.size() < 2)
-    throw IAccessError(std::string("The file holds no text: ") + fileName);
+    throw layerError<IAccessError>(LayerMessage::fileHoldsNoText, {fileName});
   return insertText(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size() - 1)));
 }

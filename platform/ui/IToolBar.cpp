@@ -5,9 +5,9 @@
 #include <QToolButton>
 
 #include "CodePageText.h"
-#include "IException.h"
 #include "IFrameWindow.h"
 #include "IToolBarButton.h"
+#include "LayerMessage.h"
 
 static IWindowStyle withOneButtonMode(const IWindowStyle& style) {
   if (!style.contains(IToolBar::buttonBitmapAndTextVisible))
@@ -18,7 +18,7 @@ static IWindowStyle withOneButtonMode(const IWindowStyle& style) {
 static QMainWindow* mainWindowOf(IFrameWindow* frame) {
   QMainWindow* window = frame == nullptr ? nullptr : frame->mainWindow();
   if (window == nullptr)
-    throw IInvalidParameter("A tool bar needs a frame window");
+    throw layerError<IInvalidParameter>(LayerMessage::toolBarWithoutFrame);
   return window;
 }
 

@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <initializer_list>
 
 #include "IEvent.h"
+#include "LayerMessage.h"
 
 static const char commandText[] = "IWindow::command";
 static const char visibleText[] = "IWindow::visible";
@@ -64,6 +66,12 @@ void IWindow::attach(QWidget* widget, unsigned long id) {
   QObject::connect(widget, &QObject::destroyed, watcher, [this] { widgetDestroyed(); });
 }
 
+QWidget* IWindow::existingWidget() const {
+  if (!qwidget)
+    throw layerError<IInvalidRequest>(LayerMessage::windowGone);
+  return qwidget;
+}
+
 void IWindow::widgetDestroyed() {
   notifyObservers(deleteId);
 }
@@ -101,23 +109,24 @@ static QColor toQColor(const IColor& color) {
   return QColor(color.redMix(), color.greenMix(), color.blueMix());
 }
 
-IWindow& IWindow::setForegroundColor(const IColor& color) {
-  if (!qwidget)
-    return *this;
-  QPalette palette = qwidget->palette();
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+static void setPaletteColor(QWidget& widget, std::initializer_list<QPalette::ColorRole> roles,
+                            const IColor& color) {
+  QPalette palette = widget.palette();
+  for (QPalette::ColorRole role : roles)
     palette.setColor(role, toQColor(color));
-  qwidget->setPalette(palette);
+  widget.setPalette(palette);
+}
+
+IWindow& IWindow::setForegroundColor(const IColor& color) {
+  if (qwidget)
+    setPaletteColor(*qwidget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, color);
   return *this;
 }
 
 IWindow& IWindow::setBackgroundColor(const IColor& color) {
   if (!qwidget)
     return *this;
-  QPalette palette = qwidget->palette();
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-    palette.setColor(role, toQColor(color));
-  qwidget->setPalette(palette);
+  setPaletteColor(*qwidget, {QPalette::Window, QPalette::Base, QPalette::Button}, color);
   qwidget->setAutoFillBackground(true);
   return *this;
 }

@@ -60,6 +60,9 @@ protected:
   // Takes `widget` as this window's own: watches it for show, hide and destruction, and
   // destroys it with the window object if it still exists then.
   void attach(QWidget* widget, unsigned long id);
+  // The window's widget, for an operation that cannot do without it: throws IInvalidRequest
+  // once the widget is gone.
+  QWidget* existingWidget() const;
   // The widget that a child window of this one is placed in.
   virtual QWidget* childParent() const { return qwidget; }
   friend QWidget* parentWidgetFor(const IWindow* parent);

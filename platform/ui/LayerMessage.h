@@ -1,11 +1,36 @@
 #pragma once
 
+#include <initializer_list>
+
+#include "IException.h"
+#include "IString.h"
+
 // Ids of the layer's own message texts in the string table of its message module. A text may
 // carry inserts %1, %2, ... (see ICurrentApplication::messageText).
 namespace LayerMessage {
 enum : unsigned long {
-  moduleNotLoaded = 1,  // %1: the module's name
-  bitmapMissing = 2,    // %1: the bitmap id, %2: the module's name
+  moduleNotLoaded = 1,         // %1: the module's name
+  bitmapMissing = 2,           // %1: the bitmap id, %2: the module's name
   windowGone = 3,
+  textLimitExceeded = 4,
+  nothingSelected = 5,
+  fileNotOpened = 6,           // %1: the file's name
+  fileNotRead = 7,             // %1: the file's name
+  fileHoldsNoText = 8,         // %1: the file's name
+  animationBitmapMissing = 9,  // %1: the bitmap's index
+  cellNumberZero = 10,
+  cellSpanZero = 11,
+  toolBarWithoutFrame = 12,
 };
+
+// Message `id` of the current application's message module, its inserts filled in.
+IString text(unsigned long id, std::initializer_list<IString> inserts = {});
 } // namespace LayerMessage
+
+// The exception of class E that the layer throws for message `id`: every exception of the
+// layer is made here, so that each carries its message's id and text.
+template <class E>
+E layerError(unsigned long id, std::initializer_list<IString> inserts = {},
+             IException::Severity severity = IException::unrecoverable) {
+  return E(LayerMessage::text(id, inserts), id, severity);
+}

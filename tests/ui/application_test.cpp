@@ -57,3 +57,11 @@ TEST(Application, LayerMessagesComeFromTheMessageModule) {
   EXPECT_EQ(application.messageText(LayerMessage::moduleNotLoaded, {"qkorv"}),
             "The resource library qkorv could not be loaded.");
 }
+
+TEST(Application, MessageThatNoModuleHoldsSaysSoWithItsIdAndInserts) {
+  const ICurrentApplication& application = ICurrentApplication::current();
+  EXPECT_EQ(application.messageText(999, {"qkva_r3u", "7"}),
+            "The window layer's message texts are not available (message 999: qkva_r3u, 7).");
+  EXPECT_EQ(application.messageText(999),
+            "The window layer's message texts are not available (message 999).");
+}
