@@ -7,9 +7,14 @@
 #include "IInfoArea.h"
 #include "IMultiCellCanvas.h"
 #include "IMultiLineEdit.h"
+#include "IPopUpMenu.h"
 #include "IResourceId.h"
 #include "IToolBar.h"
 #include "IToolBarButton.h"
+#include "IVBFileDialog.h"
+#include "IVBFlyText.h"
+#include "IVBPopupMenuHandler.h"
+#include "LongTextConnection.h"
 
 static const char readyText[] = "QKOrvane::readyId";
 const INotificationId QKOrvane::readyId = readyText;
@@ -19,13 +24,51 @@ namespace {
 enum ChildOffset : unsigned long {
   phraseFieldOffset = 17, bannerEditOffset = 18, separatorBoxOffset = 19, toolBarOffset = 20,
   generateButtonOffset = 21, copyButtonOffset = 22, flushButtonOffset = 23,
-  saveButtonOffset = 24, printButtonOffset = 25, exitButtonOffset = 26, infoAreaOffset = 27
+  saveButtonOffset = 24, printButtonOffset = 25, exitButtonOffset = 26, infoAreaOffset = 27,
+  printMenuOffset = 29
 };
 const unsigned long frameClientId = 0x8008;
 const unsigned long phraseLimit = 254;
 const ISize buttonSize(60, 53);
 const IColor fieldBackground(240, 240, 240);
 const char bitmapLibrary[] = "qkorv";
+
+// A menu item; one without text is a separator.
+struct MenuEntry {
+  unsigned long id;
+  const char* text;
+};
+
+const MenuEntry optionsItems[] = {
+  {15001, "Options"}, {15002, nullptr}, {15003, "C~ut all"}, {15004, "Cu~t selection"},
+  {15005, "~Copy all"}, {15006, "Cop~y selection"}, {15007, "~Flush"}, {15008, nullptr},
+  {15009, "~Add file..."}, {15010, "~Save as..."}, {15011, "~Print to"},
+};
+const unsigned long optionsTitleItem = 15001;
+const unsigned long printToItem = 15011;
+const MenuEntry optionsClosingItems[] = {{15012, nullptr}, {15013, "E~xit"}};
+// The devices, in the options menu's "Print to" submenu and in the print menu alike.
+const MenuEntry deviceItems[] = {
+  {15030, "LPT1:"}, {15031, "LPT2:"}, {15032, "LPT3:"}, {15033, nullptr},
+  {15034, "COM1:"}, {15035, "COM2:"}, {15036, "COM3:"}, {15037, "COM4:"},
+};
+const unsigned long checkedDeviceItem = 15030;
+
+template <std::size_t n>
+void addItems(IMenu& menu, const MenuEntry (&items)[n], unsigned long submenuId = 0) {
+  for (const MenuEntry& item : items) {
+    if (item.text != nullptr)
+      menu.addText(item.id, item.text, submenuId);
+    else
+      menu.addSeparator(item.id, submenuId);
+  }
+}
+
+void checkItem(IMenu& menu, unsigned long id) {
+  IMenuItem item = menu.menuItem(id);
+  item.setChecked(true);
+  menu.setItem(item);
+}
 
 // Every font of the window is the plain face: the window switches every decoration off.
 IFont plainFont(const char* face, unsigned long points) {
@@ -54,6 +97,8 @@ QKOrvane::QKOrvane(unsigned long id, IWindow* parent, IWindow* owner, const IRec
                    const IFrameWindow::Style& style, const char* title)
     : IFrameWindow(IResourceId(id), parent, owner, rect, style, title) {
   const IRectangle sizedByCanvas;
+  saveDialog = new IVBFileDialog(this);
+  openDialog = new IVBFileDialog(this);
   clientCanvas = new IMultiCellCanvas(frameClientId, this, this, sizedByCanvas);
   phraseField = new IEntryField(id + phraseFieldOffset, clientCanvas, clientCanvas, sizedByCanvas,
                                 IEntryField::defaultStyle() | IWindow::tabStop);
@@ -62,15 +107,57 @@ QKOrvane::QKOrvane(unsigned long id, IWindow* parent, IWindow* owner, const IRec
                                       IMultiLineEdit::horizontalScroll |
                                       IMultiLineEdit::verticalScroll | IMultiLineEdit::ignoreTab |
                                       IWindow::tabStop);
+  buildOptionsMenu();
   separatorBox = new IGroupBox(id + separatorBoxOffset, clientCanvas, clientCanvas, sizedByCanvas);
   buildToolBar();
   infoArea = new IInfoArea(this, id + infoAreaOffset);
+  flyText = new IVBFlyText(this);
 
+  create(flushButtonConnection);
+  create(saveAsMenuModeConnection);
+  create(saveAsMenuShowConnection);
+  create(copyButtonSelectAllConnection);
+  create(copyButtonCopyConnection);
+  create(addFileMenuConnection);
+  create(openDialogOkConnection);
+  create(cutAllSelectAllConnection);
+  create(cutAllCutConnection);
+  create(cutSelectionConnection);
+  create(copyAllSelectAllConnection);
+  create(copyAllCopyConnection);
+  create(copySelectionConnection);
+  create(flushMenuConnection);
   create(generateButtonConnection);
+  create(saveButtonModeConnection);
+  create(saveButtonShowConnection);
+  create(saveDialogOkExportConnection);
   create(exitMenuConnection);
   create(exitButtonConnection);
   create(visibleAnimationConnection);
+  create(longTextConnection);
   create(visibleGlyphTableConnection);
+  create(saveDialogOkBannerSavedConnection);
+  create(printButtonConnection);
+  create(lpt1OptionsMenuConnection);
+  create(lpt1PrintMenuConnection);
+  create(lpt2OptionsMenuConnection);
+  create(lpt2PrintMenuConnection);
+  create(lpt3OptionsMenuConnection);
+  create(lpt3PrintMenuConnection);
+  create(com1OptionsMenuConnection);
+  create(com1PrintMenuConnection);
+  create(com2OptionsMenuConnection);
+  create(com2PrintMenuConnection);
+  create(com3OptionsMenuConnection);
+  create(com3PrintMenuConnection);
+  create(com4OptionsMenuConnection);
+  create(com4PrintMenuConnection);
+
+  saveDialog->setFileName("MyBanner.txt");
+  saveDialog->setOKButtonText("Save banner");
+  saveDialog->setTitle("Save banner to file...");
+  openDialog->setOKButtonText("Open");
+  openDialog->setTitle("Import a file into the banner...");
 
   setFocus();
   setFont(plainFont("Helv", 10));
@@ -96,6 +183,11 @@ QKOrvane::QKOrvane(unsigned long id, IWindow* parent, IWindow* owner, const IRec
 
   bannerEdit->setFont(plainFont("System VIO", 5));
   bannerEdit->setBackgroundColor(fieldBackground);
+
+  optionsMenuHandler = new IVBPopupMenuHandler(optionsMenu);
+  optionsMenuHandler->handleEventsFor(bannerEdit);
+  dressOptionsMenu();
+
   bannerEdit->setMinimumSize(ISize(505, 239));
 
   separatorBox->setText("");
@@ -103,10 +195,39 @@ QKOrvane::QKOrvane(unsigned long id, IWindow* parent, IWindow* owner, const IRec
   separatorBox->setMinimumSize(ISize(460, 14));
 
   dressToolBar();
+  flyText->setFont(plainFont("Helv", 8));
+}
+
+void QKOrvane::buildOptionsMenu() {
+  optionsMenu = new IPopUpMenu(bannerEdit, id(), IPopUpMenu::defaultStyle());
+  addItems(*optionsMenu, optionsItems);
+  optionsMenu->addSubmenu(printToItem);
+  addItems(*optionsMenu, deviceItems, printToItem);
+  addItems(*optionsMenu, optionsClosingItems);
+}
+
+// The title line is shown but cannot be chosen; "Print to" opens its submenu.
+void QKOrvane::dressOptionsMenu() {
+  IMenuItem title = optionsMenu->menuItem(optionsTitleItem);
+  title.setChecked(false).setDrawItem(false).setDisabled(false).setNoDismiss(false);
+  title.setHighlighted(false).setStatic(true).setFramed(false);
+  optionsMenu->setItem(title);
+
+  IMenuItem printTo = optionsMenu->menuItem(printToItem);
+  printTo.setStatic(false).setNoDismiss(false);
+  optionsMenu->setItem(printTo);
+  optionsMenu->removeConditionalCascade(printToItem);
+
+  checkItem(*optionsMenu, checkedDeviceItem);
+}
+
+void QKOrvane::buildPrintMenu() {
+  printMenu = new IPopUpMenu(printButton, id() + printMenuOffset, IPopUpMenu::defaultStyle());
+  addItems(*printMenu, deviceItems);
 }
 
 // The tool bar and its buttons are made with the other subparts, but set up only once the
-// frame, the canvas and the fields are.
+// frame, the canvas and the fields are. The print menu belongs to the Print button.
 void QKOrvane::buildToolBar() {
   const unsigned long frameId = id();
   const IRectangle sizedByToolBar;
@@ -127,6 +248,7 @@ void QKOrvane::buildToolBar() {
                                   plainButton);
   printButton = new IToolBarButton(frameId + printButtonOffset, toolBar, toolBar, sizedByToolBar,
                                    plainButton);
+  buildPrintMenu();
   exitButton = new IToolBarButton(frameId + exitButtonOffset, toolBar, toolBar, sizedByToolBar,
                                   plainButton);
 }
@@ -172,6 +294,9 @@ void QKOrvane::dressToolBar() {
 
   printButton->setText("Print...");
   printButton->setForegroundColor(IColor(IColor::brown));
+  printMenuHandler = new IVBPopupMenuHandler(printMenu);
+  printMenuHandler->handleEventsFor(printButton);
+  checkItem(*printMenu, checkedDeviceItem);
   printButton->setMinimumSize(buttonSize);
   const IDynamicLinkLibrary printBitmap(bitmapLibrary);
   printButton->setBitmap(IResourceId(260, printBitmap));
@@ -185,9 +310,9 @@ void QKOrvane::dressToolBar() {
   exitButton->setForegroundColor(IColor(IColor::darkBlue));
 }
 
-template <class Connection>
-void QKOrvane::create(Connection*& member) {
-  member = new Connection;
+template <class Part>
+void QKOrvane::create(Part*& member) {
+  member = new Part;
   connections.push_back(member);
 }
 
@@ -196,7 +321,17 @@ QKOrvane::~QKOrvane() {
     connection->stopHandlingNotificationsFor(*notifier);
   for (IObserver* connection : connections)
     delete connection;
+  delete optionsMenu;
+  if (optionsMenuHandler != nullptr)
+    optionsMenuHandler->stopHandlingEventsFor(bannerEdit);
+  delete optionsMenuHandler;
+  delete printMenu;
+  if (printMenuHandler != nullptr)
+    printMenuHandler->stopHandlingEventsFor(printButton);
+  delete printMenuHandler;
   // A parent goes before its children: the layer lets a child object outlive its widget.
+  delete saveDialog;
+  delete openDialog;
   delete clientCanvas;
   delete phraseField;
   delete bannerEdit;
@@ -209,4 +344,5 @@ QKOrvane::~QKOrvane() {
   delete printButton;
   delete exitButton;
   delete infoArea;
+  delete flyText;
 }

@@ -40,9 +40,8 @@ start_display() {
     2>"$display_dir/xvfb.log" &
   xvfb_pid=$!
   poll 10 test -s "$display_dir/display" || { cat "$display_dir/xvfb.log"; fail "Xvfb did not start"; }
-  export DISPLAY=":$(head -n1 "$display_dir/display")"
-  export QT_QPA_PLATFORM=xcb
-  export XDG_RUNTIME_DIR="$display_dir"
+  DISPLAY=":$(head -n1 "$display_dir/display")"
+  export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$display_dir"
 }
 
 start_orvo() {

@@ -21,6 +21,11 @@ enum : unsigned long {
   cellNumberZero = 10,
   cellSpanZero = 11,
   toolBarWithoutFrame = 12,
+  fileDialogShown = 13,
+  noFileChosen = 14,
+  noFileAtIndex = 15,          // %1: the index
+  menuItemMissing = 16,        // %1: the item's id
+  submenuMissing = 17,         // %1: the item's id
 };
 
 // Message `id` of the current application's message module, its inserts filled in.

@@ -6,6 +6,7 @@
 # Usage: orvo_display_test.sh path/to/orvo
 set -uo pipefail
 orvo=${1:?usage: orvo_display_test.sh path/to/orvo}
+# shellcheck source=SCRIPTDIR/../../scripts/own-display.sh
 source "$(dirname "$0")/../../scripts/own-display.sh"
 
 start_display

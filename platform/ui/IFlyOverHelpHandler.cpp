@@ -1,0 +1,151 @@
+#include "IFlyOverHelpHandler.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QToolTip>
+#include <optional>
+
+#include "CodePageText.h"
+#include "ICurrentApplication.h"
+#include "IFont.h"
+#include "IInfoArea.h"
+#include "IWindow.h"
+
+// How long the pointer must stay still before the help follows it.
+static constexpr int restMilliseconds = 300;
+
+// The window id that the layer gives a widget as its object name, if it has one.
+static std::optional<unsigned long> windowIdOf(const QWidget& widget) {
+  bool isId = false;
+  const unsigned long id = widget.objectName().toULong(&isId);
+  return isId ? std::optional<unsigned long>(id) : std::nullopt;
+}
+
+// The child of `widget`, within its window, that the pointer is over.
+static QWidget* childUnderPointer(const QWidget& widget) {
+  for (QObject* child : widget.children()) {
+    auto* inner = qobject_cast<QWidget*>(child);
+    if (inner != nullptr && !inner->isWindow() && inner->isVisible() && inner->underMouse())
+      return inner;
+  }
+  return nullptr;
+}
+
+// Tells the handler when the pointer has rested over the frame, or left it, or the frame's
+// activation changed.
+class PointerWatcher : public QObject {
+public:
+  PointerWatcher(IFlyOverHelpHandler& handler, QWidget* frame) : frame(frame) {
+    rest.setSingleShot(true);
+    rest.setInterval(restMilliseconds);
+    QObject::connect(&rest, &QTimer::timeout, this, [&handler] { handler.pointerRested(); });
+    // Watching the application also reaches the inner parts of controls, made at any time.
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (isWatched(event->type()) && isInFrame(object))
+      rest.start();
+    return false;
+  }
+
+  // The innermost window with an id under the pointer, while the frame is active.
+  std::optional<unsigned long> windowIdUnderPointer() const {
+    if (!frame || !frame->isActiveWindow() || !frame->underMouse())
+      return std::nullopt;
+    std::optional<unsigned long> id;
+    for (QWidget* window = frame; window != nullptr; window = childUnderPointer(*window))
+      if (const std::optional<unsigned long> own = windowIdOf(*window))
+        id = own;
+    return id;
+  }
+
+  QWidget* frameWidget() const { return frame; }
+
+private:
+  static bool isWatched(QEvent::Type type) {
+    return type == QEvent::Enter || type == QEvent::Leave || type == QEvent::MouseMove ||
+           type == QEvent::WindowActivate || type == QEvent::WindowDeactivate;
+  }
+
+  bool isInFrame(QObject* object) const {
+    if (!frame || !object->isWidgetType())
+      return false;
+    auto* widget = static_cast<QWidget*>(object);
+    return widget == frame || frame->isAncestorOf(widget);
+  }
+
+  QPointer<QWidget> frame;
+  QTimer rest;
+};
+
+// A small window in the look of a tool tip, owned by the frame's widget.
+static QLabel* makeFlyWindow(QWidget* frame) {
+  auto* window = new QLabel(frame, Qt::ToolTip);
+  window->setTextFormat(Qt::PlainText);
+  window->setPalette(QToolTip::palette());
+  window->setForegroundRole(QPalette::ToolTipText);
+  window->setBackgroundRole(QPalette::ToolTipBase);
+  window->setAutoFillBackground(true);
+  window->setFrameStyle(QFrame::Box | QFrame::Plain);
+  window->setMargin(2);
+  return window;
+}
+
+IFlyOverHelpHandler::IFlyOverHelpHandler(IWindow* frame, unsigned long flyTextOffset,
+                                         unsigned long longTextOffset)
+    : watcher(std::make_unique<PointerWatcher>(*this, frame ? frame->widget() : nullptr)),
+      flyWindow(makeFlyWindow(watcher->frameWidget())),
+      flyTextOffset(flyTextOffset), longTextOffset(longTextOffset) {}
+
+IFlyOverHelpHandler::~IFlyOverHelpHandler() {
+  delete flyWindow.data();
+}
+
+IFlyOverHelpHandler& IFlyOverHelpHandler::setLongTextControl(IInfoArea* control) {
+  longText = control;
+  return *this;
+}
+
+IFlyOverHelpHandler& IFlyOverHelpHandler::setFont(const IFont& font) {
+  if (flyWindow)
+    flyWindow->setFont(font.qFont());
+  return *this;
+}
+
+void IFlyOverHelpHandler::pointerRested() {
+  const std::optional<unsigned long> id = watcher->windowIdUnderPointer();
+  if (!id) {
+    hideFlyText();
+    return;
+  }
+  const IDynamicLinkLibrary& texts = ICurrentApplication::current().userResourceLibrary();
+  showFlyText(texts.loadString(*id + flyTextOffset));
+  if (longText != nullptr) {
+    const IString text = texts.loadString(*id + longTextOffset);
+    // The info area keeps one blank in place of no text, as it starts.
+    longText->setText(text.empty() ? " " : text.c_str());
+  }
+}
+
+void IFlyOverHelpHandler::showFlyText(const IString& text) {
+  if (!flyWindow)
+    return;
+  if (text.empty()) {
+    flyWindow->hide();
+    return;
+  }
+  flyWindow->setText(toQString(text));
+  flyWindow->adjustSize();
+  // Below and to the right of the pointer, clear of its shape.
+  flyWindow->move(QCursor::pos() + QPoint(12, 20));
+  flyWindow->show();
+}
+
+void IFlyOverHelpHandler::hideFlyText() {
+  if (flyWindow)
+    flyWindow->hide();
+}

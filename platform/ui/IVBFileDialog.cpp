@@ -1,0 +1,91 @@
+#include "IVBFileDialog.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QPointer>
+
+#include "CodePageText.h"
+#include "IWindow.h"
+#include "LayerMessage.h"
+
+static const char pressedOkText[] = "IVBFileDialog::pressedOkId";
+const INotificationId IVBFileDialog::pressedOkId = pressedOkText;
+
+// Marks the dialog as shown for as long as its host dialog runs, also when that ends in an
+// exception.
+class IVBFileDialog::ShowingScope {
+public:
+  explicit ShowingScope(bool& showing) : showing(showing) { showing = true; }
+  ~ShowingScope() { showing = false; }
+  ShowingScope(const ShowingScope&) = delete;
+  ShowingScope& operator=(const ShowingScope&) = delete;
+
+private:
+  bool& showing;
+};
+
+IVBFileDialog::IVBFileDialog(IWindow* owner) : owner(owner) {}
+
+IVBFileDialog& IVBFileDialog::setFileName(const char* fileName) {
+  proposedName = fileName;
+  return *this;
+}
+
+IVBFileDialog& IVBFileDialog::setOKButtonText(const char* text) {
+  okButtonText = text;
+  return *this;
+}
+
+IVBFileDialog& IVBFileDialog::setTitle(const char* title) {
+  titleText = title;
+  return *this;
+}
+
+IVBFileDialog& IVBFileDialog::setSaveAsDialog() {
+  saveAs = true;
+  return *this;
+}
+
+unsigned long IVBFileDialog::showModally(IWindow*, const Style&, IHandler*) {
+  if (showing)
+    throw layerError<IInvalidRequest>(LayerMessage::fileDialogShown);
+  std::optional<IString> chosen;
+  {
+    ShowingScope scope(showing);
+    chosen = runHostDialog();
+  }
+  if (!chosen)
+    return 0;
+  chosenName = chosen;
+  proposedName = *chosen;
+  notifyObservers(pressedOkId);
+  return 1;
+}
+
+std::optional<IString> IVBFileDialog::runHostDialog() const {
+  // The owner's widget may be destroyed while the dialog runs, and the dialog with it.
+  QPointer<QFileDialog> dialog = new QFileDialog(parentWidgetFor(owner), toQString(titleText));
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog->setAcceptMode(saveAs ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(saveAs ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setLabelText(QFileDialog::Accept, toQString(okButtonText));
+  if (!proposedName.empty())
+    dialog->selectFile(QFile::decodeName(proposedName.c_str()));
+  const bool accepted = dialog->exec() == QDialog::Accepted;
+  const QStringList files = dialog ? dialog->selectedFiles() : QStringList();
+  delete dialog.data();
+  if (!accepted || files.isEmpty())
+    return std::nullopt;
+  return QFile::encodeName(files.first()).toStdString();
+}
+
+IString IVBFileDialog::fileName(unsigned long index) const {
+  if (showing)
+    throw layerError<IInvalidRequest>(LayerMessage::fileDialogShown);
+  if (!chosenName)
+    throw layerError<IInvalidRequest>(LayerMessage::noFileChosen);
+  if (index != 0)
+    throw layerError<IInvalidParameter>(LayerMessage::noFileAtIndex, {std::to_string(index)});
+  return *chosenName;
+}

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "IException.h"
+#include "IFrameWindow.h"
+#include "IObserver.h"
+#include "IVBFileDialog.h"
+
+namespace {
+// What an observer finds in the dialog while it announces.
+struct Announced {
+  INotificationId id;
+  IString fileName;
+  bool saveAs;
+  bool operator==(const Announced& other) const {
+    return id == other.id && fileName == other.fileName && saveAs == other.saveAs;
+  }
+};
+
+class Recorder : public IObserver {
+public:
+  explicit Recorder(IVBFileDialog& dialog) : dialog(dialog) {
+    handleNotificationsFor(dialog.enableNotification());
+  }
+  ~Recorder() override { stopHandlingNotificationsFor(dialog); }
+
+  IObserver& dispatchNotificationEvent(const INotificationEvent& event) override {
+    entries.push_back({event.notificationId(), dialog.fileName(), dialog.isSaveAsDialog()});
+    return *this;
+  }
+
+  std::vector<Announced> entries;
+
+private:
+  IVBFileDialog& dialog;
+};
+
+// What the user saw in the host's dialog.
+struct Seen {
+  QString title;
+  QString okText;
+  QString typedName;  // the name in the file name field
+  QString proposed;   // the full name that the dialog would choose as it stands
+  QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+  QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+  QWidget* parent = nullptr;
+  Qt::WindowModality modality = Qt::NonModal;
+};
+
+QAbstractButton* buttonOfRole(QFileDialog& dialog, QDialogButtonBox::ButtonRole role) {
+  auto* box = dialog.findChild<QDialogButtonBox*>();
+  for (QAbstractButton* button : box->buttons())
+    if (box->buttonRole(button) == role)
+      return button;
+  return nullptr;
+}
+
+// Runs `act` on the next modal widget of type W once it is shown and active: the file dialog
+// follows typing only in a field that has the focus.
+template <class W>
+void whenShown(std::function<void(W&)> act) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    auto* widget = qobject_cast<W*>(QApplication::activeModalWidget());
+    if (widget == nullptr || !widget->isActiveWindow())
+      return;
+    poll->stop();
+    poll->deleteLater();
+    act(*widget);
+  });
+  poll->start(10);
+}
+
+// Notes what the user sees in the next file dialog, then does `act` there.
+void whenDialogShown(Seen& seen, std::function<void(QFileDialog&)> act) {
+  whenShown<QFileDialog>([&seen, act](QFileDialog& dialog) {
+    seen = {dialog.windowTitle(),
+            buttonOfRole(dialog, QDialogButtonBox::AcceptRole)->text(),
+            dialog.findChild<QLineEdit*>("fileNameEdit")->text(),
+            dialog.selectedFiles().value(0),
+            dialog.acceptMode(),
+            dialog.fileMode(),
+            dialog.parentWidget(),
+            dialog.windowModality()};
+    act(dialog);
+  });
+}
+
+// Types `name` over the proposed one and presses Return.
+std::function<void(QFileDialog&)> choose(const QString& name) {
+  return [name](QFileDialog& dialog) {
+    auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+  };
+}
+
+void cancel(QFileDialog& dialog) {
+  QTest::mouseClick(buttonOfRole(dialog, QDialogButtonBox::RejectRole), Qt::LeftButton);
+}
+
+IString hostName(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+class FileDialogTest : public testing::Test {
+protected:
+  QString path(const char* name) const { return directory.filePath(name); }
+
+  void write(const char* name, const QByteArray& bytes) const {
+    QFile file(path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  QTemporaryDir directory;
+  IFrameWindow owner{IResourceId(15000), IWindow::desktopWindow(), nullptr,
+                     IRectangle({0, 0}, {400, 300}), IFrameWindow::defaultStyle(), "Owner"};
+  IVBFileDialog dialog{&owner};
+  Recorder recorder{dialog};
+  Seen seen;
+};
+} // namespace
+
+TEST_F(FileDialogTest, OpenDialogTakesTheChosenFileBeforeItAnnouncesOk) {
+  write("banner.txt", "abc\x1A");
+  dialog.setTitle("Import \x84");
+  dialog.setOKButtonText("Open");
+  whenDialogShown(seen, choose(path("banner.txt")));
+
+  EXPECT_EQ(dialog.showModally(), 1u);
+
+  EXPECT_EQ(seen.title, QString::fromUtf8("Import ä"));
+  EXPECT_EQ(seen.okText, "Open");
+  EXPECT_EQ(seen.typedName, "");
+  EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
+  EXPECT_EQ(seen.fileMode, QFileDialog::ExistingFile);
+  EXPECT_EQ(seen.parent, owner.widget());
+  EXPECT_EQ(seen.modality, Qt::WindowModal);
+  const IString chosen = hostName(path("banner.txt"));
+  EXPECT_EQ(recorder.entries, (std::vector<Announced>{{IVBFileDialog::pressedOkId, chosen, false}}));
+  EXPECT_EQ(dialog.fileName(), chosen);
+  EXPECT_THROW(dialog.fileName(1), IInvalidParameter);
+}
+
+TEST_F(FileDialogTest, SaveDialogProposesItsNameAndThenTheFileConfirmedLast) {
+  dialog.setFileName("MyBanner.txt");
+  dialog.setOKButtonText("Save banner");
+  dialog.setSaveAsDialog();
+  whenDialogShown(seen, choose(path("new.txt")));
+  EXPECT_EQ(dialog.showModally(), 1u);
+  EXPECT_EQ(seen.typedName, "MyBanner.txt");
+  EXPECT_EQ(seen.okText, "Save banner");
+  EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
+  EXPECT_EQ(recorder.entries,
+            (std::vector<Announced>{{IVBFileDialog::pressedOkId, hostName(path("new.txt")), true}}));
+
+  whenDialogShown(seen, cancel);
+  EXPECT_EQ(dialog.showModally(), 0u);
+  EXPECT_EQ(seen.proposed, path("new.txt"));
+  EXPECT_EQ(recorder.entries.size(), 1u);
+}
+
+TEST_F(FileDialogTest, CancelAnnouncesNothingAndKeepsTheProposedName) {
+  write("kept.txt", "kept");
+  for (const bool saveAs : {false, true}) {
+    SCOPED_TRACE(saveAs ? "save as" : "open");
+    IVBFileDialog fresh(&owner);
+    Recorder watching(fresh);
+    if (saveAs)
+      fresh.setSaveAsDialog();
+    fresh.setFileName(hostName(path("kept.txt")).c_str());
+
+    whenDialogShown(seen, cancel);
+    EXPECT_EQ(fresh.showModally(), 0u);
+    EXPECT_TRUE(watching.entries.empty());
+    EXPECT_THROW(fresh.fileName(), IInvalidRequest);
+
+    // Accepting the proposal as it stands; a save over it is confirmed.
+    if (saveAs)
+      whenShown<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+    whenDialogShown(seen, [](QFileDialog& dialog) {
+      QTest::keyClick(dialog.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+    EXPECT_EQ(fresh.showModally(), 1u);
+    EXPECT_EQ(seen.proposed, path("kept.txt"));
+    EXPECT_EQ(watching.entries.size(), 1u);
+  }
+}
+
+TEST_F(FileDialogTest, NamesNoFileBeforeItHasBeenShownAndClosed) {
+  EXPECT_THROW(dialog.fileName(), IInvalidRequest);
+}
+
+TEST_F(FileDialogTest, WhileShownRefusesToShowAgainOrToNameAFile) {
+  write("first.txt", "x");
+  whenDialogShown(seen, choose(path("first.txt")));
+  dialog.showModally();
+
+  whenDialogShown(seen, [this](QFileDialog& shown) {
+    // Should a second dialog open after all, it is closed rather than left waiting.
+    QTimer::singleShot(0, &shown, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_THROW(dialog.showModally(), IInvalidRequest);
+    EXPECT_THROW(dialog.fileName(), IInvalidRequest);
+    cancel(shown);
+  });
+  EXPECT_EQ(dialog.showModally(), 0u);
+  EXPECT_EQ(dialog.fileName(), hostName(path("first.txt")));
+}
+
+TEST_F(FileDialogTest, SavingOverAnExistingFileAsksFirst) {
+  write("old.txt", "old");
+  dialog.setSaveAsDialog();
+  struct Case {
+    QMessageBox::StandardButton answer;
+    unsigned long result;
+    std::size_t announcements;
+  };
+  for (const Case& c : {Case{QMessageBox::No, 0, 0}, Case{QMessageBox::Yes, 1, 1}}) {
+    SCOPED_TRACE(c.answer == QMessageBox::Yes ? "yes" : "no");
+    recorder.entries.clear();
+    bool asked = false;
+    whenShown<QMessageBox>([&asked, &c](QMessageBox& box) {
+      asked = true;
+      box.button(c.answer)->click();
+    });
+    // Declining the question leaves the file dialog open, to be cancelled.
+    whenDialogShown(seen, [this](QFileDialog& shown) {
+      choose(path("old.txt"))(shown);
+      if (shown.isVisible())
+        cancel(shown);
+    });
+    EXPECT_EQ(dialog.showModally(), c.result);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(recorder.entries.size(), c.announcements);
+  }
+}

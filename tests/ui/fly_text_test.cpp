@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "IEntryField.h"
+#include "IFont.h"
+#include "IFrameWindow.h"
+#include "IGroupBox.h"
+#include "IInfoArea.h"
+#include "IMultiCellCanvas.h"
+#include "IMultiLineEdit.h"
+#include "IObserver.h"
+#include "IResourceId.h"
+#include "IVBFlyText.h"
+
+namespace {
+// The fly-over window on show, if any.
+QLabel* shownFlyWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    auto* label = qobject_cast<QLabel*>(window);
+    if (label != nullptr && label->isVisible() && label->windowType() == Qt::ToolTip)
+      return label;
+  }
+  return nullptr;
+}
+
+QString shownFlyText() {
+  const QLabel* window = shownFlyWindow();
+  return window == nullptr ? QString() : window->text();
+}
+
+// Counts every announcement of a notifier.
+class Announcements : public IObserver {
+public:
+  explicit Announcements(INotifier& notifier) : notifier(notifier) {
+    notifier.addObserver(*this);
+  }
+  ~Announcements() override { notifier.removeObserver(*this); }
+  IObserver& dispatchNotificationEvent(const INotificationEvent&) override {
+    ++count;
+    return *this;
+  }
+  int count = 0;
+
+private:
+  INotifier& notifier;
+};
+
+// An active frame laid out as the main window is: a phrase field, a divider and a result field
+// on a client canvas, an info area, and the fly-over part. The string table of the tests gives
+// the result field both texts, the phrase field and the canvas a long text, the divider, the
+// info area and the frame none.
+class FlyTextTest : public testing::Test {
+protected:
+  FlyTextTest() {
+    frame.setClient(&canvas);
+    canvas.addToCell(&phrase, 2, 2).addToCell(&divider, 2, 3).addToCell(&result, 2, 5);
+    canvas.setColumnWidth(2, 10, true).setRowHeight(2, 10, true).setRowHeight(5, 10, true);
+    flyText.setFont(IFont("Helv", 8));
+    frame.show();
+    frame.widget()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame.widget()));
+  }
+
+  // Moves the pointer onto `widget` and waits until the info area shows `longText`.
+  bool restOver(QWidget* widget, QPoint at, const char* longText) {
+    QTest::mouseMove(widget, at);
+    return QTest::qWaitFor([&] { return infoArea.text() == longText; });
+  }
+
+  QWidget* resultViewport() const {
+    return static_cast<QPlainTextEdit*>(result.widget())->viewport();
+  }
+
+  IFrameWindow frame{IResourceId(15000), IWindow::desktopWindow(), nullptr,
+                     IRectangle(IPoint(0, 0), ISize(400, 300)), IFrameWindow::defaultStyle(),
+                     "Fly"};
+  IMultiCellCanvas canvas{32776, &frame, &frame};
+  IEntryField phrase{15017, &canvas, &canvas};
+  IGroupBox divider{15019, &canvas, &canvas};
+  IMultiLineEdit result{15018, &canvas, &canvas};
+  IInfoArea infoArea{&frame, 15027};
+  IVBFlyText flyText{&frame};
+};
+
+TEST_F(FlyTextTest, ThePointerRestingOnAWindowShowsItsTexts) {
+  flyText.setLongTextControl(&infoArea);
+  struct Case {
+    const char* over;
+    QWidget* widget;
+    QPoint at;
+    const char* longText;
+    QString flyOver;
+  };
+  // Each case's long text differs from the one before, so that its arrival can be waited for.
+  const Case cases[] = {
+      // The field's text area has no id of its own: it counts as the field.
+      {"result field", resultViewport(), {20, 20}, "The banner", "Résultat"},
+      {"divider", divider.widget(), {5, 5}, " ", ""},
+      {"phrase field", phrase.widget(), {5, 5}, "Type the phrase", ""},
+      {"info area", infoArea.widget(), {5, 5}, " ", ""},
+      {"free canvas", canvas.widget(), {3, 3}, "The canvas", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.over);
+    ASSERT_TRUE(restOver(c.widget, c.at, c.longText)) << infoArea.text();
+    EXPECT_EQ(shownFlyText(), c.flyOver);
+    if (shownFlyWindow() != nullptr) {
+      EXPECT_EQ(shownFlyWindow()->font().pointSize(), 8);
+    }
+  }
+}
+
+TEST_F(FlyTextTest, LongTextsWaitForTheLongTextControl) {
+  EXPECT_EQ(flyText.longTextControl(), nullptr);
+  QTest::mouseMove(resultViewport(), {20, 20});
+  ASSERT_TRUE(QTest::qWaitFor([] { return shownFlyText() == "Résultat"; }));
+  EXPECT_EQ(infoArea.text(), " ");
+
+  flyText.enableNotification();
+  const Announcements announcements(flyText);
+  flyText.setLongTextControl(&infoArea);
+  EXPECT_EQ(flyText.longTextControl(), &infoArea);
+  EXPECT_EQ(announcements.count, 0);
+  EXPECT_EQ(infoArea.text(), " ");
+
+  EXPECT_TRUE(restOver(phrase.widget(), {5, 5}, "Type the phrase"));
+}
+
+TEST_F(FlyTextTest, NoHelpWhileTheFrameIsNotActive) {
+  flyText.setLongTextControl(&infoArea);
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+  QTest::mouseMove(resultViewport(), {20, 20});
+  QTest::qWait(1000);  // longer than any rest
+  EXPECT_EQ(infoArea.text(), " ");
+  EXPECT_EQ(shownFlyWindow(), nullptr);
+}
+} // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+
+#include "IDeviceStream.h"
+
+namespace {
+// Points a device name at a file for the life of the object, as a user does.
+class DeviceOverride {
+public:
+  DeviceOverride(const std::string& deviceName, const std::string& path)
+      : variable("ORVANE_DEVICE_" + deviceName) {
+    if (const char* value = std::getenv(variable.c_str()))
+      previous = value;
+    if (path.empty())
+      ::unsetenv(variable.c_str());
+    else
+      ::setenv(variable.c_str(), path.c_str(), 1);
+  }
+  ~DeviceOverride() {
+    if (previous)
+      ::setenv(variable.c_str(), previous->c_str(), 1);
+    else
+      ::unsetenv(variable.c_str());
+  }
+
+private:
+  std::string variable;
+  std::optional<std::string> previous;
+};
+
+bool exists(const std::string& path) {
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0;
+}
+
+std::string contentsOf(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// What the program sends for a banner: the text, a form feed and a line end.
+void printTo(IDeviceStream& device, const std::string& text) {
+  device << text.c_str() << '\f' << std::endl;
+}
+
+class PrintDevice : public testing::Test {
+protected:
+  std::string path(const char* name) const { return directory.filePath(name).toStdString(); }
+
+  QTemporaryDir directory;
+};
+} // namespace
+
+TEST_F(PrintDevice, EveryLineFeedReachesTheDeviceAsCarriageReturnLineFeed) {
+  std::string rows, rowsOnDevice;
+  for (int row = 0; row < 1000; ++row) {  // more than the stream buffers at once
+    rows += "********\n";
+    rowsOnDevice += "********\r\n";
+  }
+  struct Case {
+    std::string text;
+    std::string sent;
+  };
+  const Case cases[] = {
+      {"Hi", "Hi\f\r\n"},
+      {"a\nb", "a\r\nb\f\r\n"},
+      {"a\r\nb", "a\r\r\nb\f\r\n"},
+      {"a\rb", "a\rb\f\r\n"},
+      {"", "\f\r\n"},
+      {"\xDB\x81\xFF\n", "\xDB\x81\xFF\r\n\f\r\n"},
+      {rows, rowsOnDevice + "\f\r\n"},
+  };
+  const DeviceOverride printer("PRN", path("printer"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    {
+      IDeviceStream device("PRN");
+      printTo(device, c.text);
+      EXPECT_FALSE(device.fail());
+      EXPECT_EQ(contentsOf(path("printer")), c.sent);  // endl has handed everything over
+    }
+    EXPECT_EQ(contentsOf(path("printer")), c.sent);
+  }
+}
+
+TEST_F(PrintDevice, EachDeviceNameWritesWhereItsVariablePoints) {
+  const char* const names[] = {"PRN", "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const DeviceOverride device(name, path(name));
+    IDeviceStream stream(name);
+    printTo(stream, name);
+    EXPECT_FALSE(stream.fail());
+    EXPECT_EQ(contentsOf(path(name)), name + std::string("\f\r\n"));
+  }
+}
+
+TEST_F(PrintDevice, OpeningTruncatesWhatTheFileHeld) {
+  { std::ofstream(path("lpt1")) << "an earlier, much longer banner\n"; }
+  const DeviceOverride lpt1("LPT1", path("lpt1"));
+  IDeviceStream device("LPT1");
+  printTo(device, "Hi");
+  device.close();
+  EXPECT_FALSE(device.fail());
+  EXPECT_EQ(contentsOf(path("lpt1")), "Hi\f\r\n");
+}
+
+TEST_F(PrintDevice, ADeviceThatCannotBeOpenedLeavesTheStreamFailedAndWritesNothing) {
+  struct Case {
+    std::string name;
+    std::string pointedAt;  // the file its variable names, if any
+    std::string notWritten;
+  };
+  const Case cases[] = {
+      {"LPT2", path("missing/lpt2"), path("missing/lpt2")},
+      // Only the eight device names are devices: neither a name nor its variable picks a file.
+      {"LPT4", path("lpt4"), path("lpt4")},
+      {"LPT1:", path("lpt1colon"), path("lpt1colon")},
+      {"lpt1", path("lower"), path("lower")},
+      {path("chosen"), "", path("chosen")},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DeviceOverride device(c.name, c.pointedAt);
+    IDeviceStream stream(c.name);
+    EXPECT_TRUE(stream.fail());
+    printTo(stream, "Hi");
+    stream.close();
+    EXPECT_TRUE(stream.fail());
+    EXPECT_FALSE(exists(c.notWritten));
+  }
+}
+
+TEST_F(PrintDevice, ADeviceThatRefusesTheBytesTurnsTheStreamFailed) {
+  if (!exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full here";
+  const DeviceOverride com1("COM1", "/dev/full");
+  IDeviceStream device("COM1");
+  EXPECT_FALSE(device.fail());
+  printTo(device, "Hi");
+  EXPECT_TRUE(device.fail());
+}
+
+TEST_F(PrintDevice, AMissingDeviceNodeIsNotMadeInPlaceOfTheDevice) {
+  const std::string node = "/dev/lp2";  // LPT3 without a variable
+  if (exists(node))
+    GTEST_SKIP() << node << " exists here; a test does not print to a real device";
+  const DeviceOverride lpt3("LPT3", "");
+  {
+    IDeviceStream device("LPT3");
+    EXPECT_TRUE(device.fail());
+    printTo(device, "Hi");
+  }
+  const bool made = exists(node);
+  if (made)
+    std::remove(node.c_str());
+  EXPECT_FALSE(made);
+}
