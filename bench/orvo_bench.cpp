@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ QString phraseOf(int length) {
   return phrase;
 }
 
+int lengthOf(const QPlainTextEdit& edit) {
+  return edit.document()->characterCount() - 1;
+}
+
 // Cuts the text back to `length` characters, with the cursor at the end.
 void truncate(QPlainTextEdit& edit, int length) {
   QTextCursor cursor(edit.document());
@@ -38,10 +43,6 @@ void truncate(QPlainTextEdit& edit, int length) {
   cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
   cursor.removeSelectedText();
   edit.moveCursor(QTextCursor::End);
-}
-
-int lengthOf(const QPlainTextEdit& edit) {
-  return edit.document()->characterCount() - 1;
 }
 
 // Fills the result field with banners, as many of the largest as fit and one smaller one, up to
@@ -57,6 +58,18 @@ void fillNearLimit(OrvaneDriver& driver) {
   driver.pressGenerate();
 }
 
+// A bare editor like the field in everything that costs time: text, font, wrapping and size.
+std::unique_ptr<QPlainTextEdit> bareCopyOf(const QPlainTextEdit& field) {
+  auto bare = std::make_unique<QPlainTextEdit>();
+  bare->setFont(field.font());
+  bare->setLineWrapMode(field.lineWrapMode());
+  bare->resize(field.size());
+  bare->setPlainText(field.toPlainText());
+  bare->moveCursor(QTextCursor::End);
+  bare->show();
+  return bare;
+}
+
 double millisecondsOf(const std::function<void()>& action) {
   const auto start = std::chrono::steady_clock::now();
   action();
@@ -69,6 +82,49 @@ double median(std::vector<double> times) {
   return times[times.size() / 2];
 }
 
+struct Medians {
+  double generate;
+  double insert;
+};
+
+// Times pairs of one Generate and one bare insert, each from the same nearly full text. The
+// order within a pair alternates, since the second finds the font caches warm.
+bool timePairs(OrvaneDriver& driver, QPlainTextEdit& bare, const QString& banner,
+               Medians& medians) {
+  QPlainTextEdit& field = *driver.bannerEdit();
+  const int filled = lengthOf(field);
+  std::vector<double> generateTimes, insertTimes;
+  const auto generate = [&] {
+    generateTimes.push_back(millisecondsOf([&] { driver.pressGenerate(); }));
+  };
+  const auto insert = [&] {
+    insertTimes.push_back(millisecondsOf([&] {
+      QTextCursor cursor(bare.document());
+      cursor.movePosition(QTextCursor::End);
+      cursor.insertText(banner);
+    }));
+  };
+  for (int run = 0; run < runs; ++run) {
+    if (run % 2 == 0) {
+      generate();
+      insert();
+    } else {
+      insert();
+      generate();
+    }
+    if (lengthOf(field) != filled + banner.size()) {
+      std::fprintf(stderr, "Generate did not add one banner: %d characters, expected %d\n",
+                   lengthOf(field), static_cast<int>(filled + banner.size()));
+      return false;
+    }
+    truncate(field, filled);
+    truncate(bare, filled);
+    QCoreApplication::processEvents();
+  }
+  medians = {median(generateTimes), median(insertTimes)};
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -79,59 +135,23 @@ int main(int argc, char** argv) {
   QKOrvane* window = factory.create();
   window->show();
   OrvaneDriver driver(window->widget());
-  QPlainTextEdit& field = *driver.bannerEdit();
 
   fillNearLimit(driver);
-  const int filled = lengthOf(field);
+  const int filled = lengthOf(*driver.bannerEdit());
   driver.typePhrase(phraseOf(longestPhrase));
   const QString banner =
       QString::fromStdString(buildBannerText(phraseOf(longestPhrase).toStdString()));
+  const auto bare = bareCopyOf(*driver.bannerEdit());
 
-  // The bare editor matches the field in everything that costs time: text, font, wrapping, size.
-  QPlainTextEdit bare;
-  bare.setFont(field.font());
-  bare.setLineWrapMode(field.lineWrapMode());
-  bare.resize(field.size());
-  bare.setPlainText(field.toPlainText());
-  bare.moveCursor(QTextCursor::End);
-  bare.show();
-
-  std::vector<double> generateTimes, insertTimes;
-  const auto generateOnce = [&] {
-    generateTimes.push_back(millisecondsOf([&] { driver.pressGenerate(); }));
-  };
-  const auto insertOnce = [&] {
-    insertTimes.push_back(millisecondsOf([&] {
-      QTextCursor cursor(bare.document());
-      cursor.movePosition(QTextCursor::End);
-      cursor.insertText(banner);
-    }));
-  };
-  for (int run = 0; run < runs; ++run) {
-    // The order alternates: the second of a pair finds the font caches warm.
-    if (run % 2 == 0) {
-      generateOnce();
-      insertOnce();
-    } else {
-      insertOnce();
-      generateOnce();
-    }
-    if (lengthOf(field) != filled + banner.size()) {
-      std::fprintf(stderr, "Generate did not add one banner: %d characters, expected %d\n",
-                   lengthOf(field), static_cast<int>(filled + banner.size()));
-      return 1;
-    }
-    truncate(field, filled);
-    truncate(bare, filled);
-    QCoreApplication::processEvents();
-  }
-
-  const double generate = median(generateTimes), insert = median(insertTimes);
+  Medians medians{};
+  if (!timePairs(driver, *bare, banner, medians))
+    return 1;
   std::printf("field holding %d of %lu characters, banner of %d bytes, median of %d runs\n",
               filled, IMultiLineEdit::defaultLimit, static_cast<int>(banner.size()), runs);
-  std::printf("Generate through the window:   %8.3f ms  (target: under 50 ms)\n", generate);
-  std::printf("insert into a bare editor:     %8.3f ms\n", insert);
-  std::printf("ratio Generate / bare insert:  %8.2f   (target: at most 1.5)\n", generate / insert);
+  std::printf("Generate through the window:   %8.3f ms  (target: under 50 ms)\n", medians.generate);
+  std::printf("insert into a bare editor:     %8.3f ms\n", medians.insert);
+  std::printf("ratio Generate / bare insert:  %8.2f   (target: at most 1.5)\n",
+              medians.generate / medians.insert);
   window->hide();
   delete window;
   return 0;

@@ -24,16 +24,6 @@ static std::optional<unsigned long> windowIdOf(const QWidget& widget) {
   return isId ? std::optional<unsigned long>(id) : std::nullopt;
 }
 
-// The child of `widget`, within its window, that the pointer is over.
-static QWidget* childUnderPointer(const QWidget& widget) {
-  for (QObject* child : widget.children()) {
-    auto* inner = qobject_cast<QWidget*>(child);
-    if (inner != nullptr && !inner->isWindow() && inner->isVisible() && inner->underMouse())
-      return inner;
-  }
-  return nullptr;
-}
-
 // Tells the handler when the pointer has rested over the frame, or left it, or the frame's
 // activation changed.
 class PointerWatcher : public QObject {
@@ -52,15 +42,16 @@ public:
     return false;
   }
 
-  // The innermost window with an id under the pointer, while the frame is active.
+  // The id of the window under the pointer, or of the nearest window around it that has one,
+  // while the pointer is over the active frame.
   std::optional<unsigned long> windowIdUnderPointer() const {
-    if (!frame || !frame->isActiveWindow() || !frame->underMouse())
+    if (!frame || !frame->isActiveWindow())
       return std::nullopt;
-    std::optional<unsigned long> id;
-    for (QWidget* window = frame; window != nullptr; window = childUnderPointer(*window))
-      if (const std::optional<unsigned long> own = windowIdOf(*window))
-        id = own;
-    return id;
+    for (QWidget* window = QApplication::widgetAt(QCursor::pos()); isInFrame(window);
+         window = window->parentWidget())
+      if (const std::optional<unsigned long> id = windowIdOf(*window))
+        return id;
+    return std::nullopt;
   }
 
   QWidget* frameWidget() const { return frame; }
@@ -72,7 +63,7 @@ private:
   }
 
   bool isInFrame(QObject* object) const {
-    if (!frame || !object->isWidgetType())
+    if (!frame || object == nullptr || !object->isWidgetType())
       return false;
     auto* widget = static_cast<QWidget*>(object);
     return widget == frame || frame->isAncestorOf(widget);
@@ -132,12 +123,12 @@ void IFlyOverHelpHandler::pointerRested() {
 }
 
 void IFlyOverHelpHandler::showFlyText(const IString& text) {
-  if (!flyWindow)
-    return;
   if (text.empty()) {
-    flyWindow->hide();
+    hideFlyText();
     return;
   }
+  if (!flyWindow)
+    return;
   flyWindow->setText(toQString(text));
   flyWindow->adjustSize();
   // Below and to the right of the pointer, clear of its shape.

@@ -28,7 +28,8 @@ public:
   IVBFileDialog& setFileName(const char* fileName);
   IVBFileDialog& setOKButtonText(const char* text);
   IVBFileDialog& setTitle(const char* title);
-  // A save-as dialog may name a file that does not exist yet; it stays one from now on.
+  // A save-as dialog may name a file that does not exist yet, and asks before it names one
+  // that does; the dialog stays one from now on.
   IVBFileDialog& setSaveAsDialog();
   bool isSaveAsDialog() const { return saveAs; }
 
