@@ -7,28 +7,12 @@
 #include "ICurrentApplication.h"
 #include "IMultiLineEdit.h"
 #include "OrvaneDriver.h"
+#include "OrvaneWindowFixture.h"
+#include "QKOrvaneInspector.h"
 #include "QKOrvane.h"
 #include "glyph_table.h"
 #include "orvo.h"
 #include "orvoQKMainFactory.h"
-
-struct QKOrvaneInspector {
-  static IAnimatedButton& generateButton(QKOrvane& window) { return *window.generateButton; }
-  static IMultiLineEdit& bannerEdit(QKOrvane& window) { return *window.bannerEdit; }
-  static int indexOf(QKOrvane& window, IObserver* connection) {
-    return window.observerIndex(*connection);
-  }
-  static IObserver* animationConnection(QKOrvane& window) {
-    return window.visibleAnimationConnection;
-  }
-  static IObserver* glyphTableConnection(QKOrvane& window) {
-    return window.visibleGlyphTableConnection;
-  }
-};
-
-struct OrvoInspector {
-  static MainWindowVariable& mainWindow(orvo& part) { return *part.mainWindow; }
-};
 
 namespace {
 
@@ -42,26 +26,6 @@ const std::string hiBanner =
     " *    *    *    \n"
     " *    *    *    \n"
     "\n";
-
-// The window as the factory makes it, shown but not modally.
-class OrvaneWindowTest : public testing::Test {
-protected:
-  void SetUp() override {
-    ICurrentApplication::current().setResourceLibrary("qkva_r3u");
-    window = factory.create();
-    window->show();
-    driver = std::make_unique<OrvaneDriver>(window->widget());
-  }
-  void TearDown() override {
-    if (window->isValid())
-      window->hide();
-    delete window;
-  }
-
-  orvoQKMainFactory factory{15000};
-  QKOrvane* window = nullptr;
-  std::unique_ptr<OrvaneDriver> driver;
-};
 
 TEST(OrvaneStartTest, CreationChainShowsTheWindowModallyUntilExit) {
   orvo* part = new orvo;
@@ -90,7 +54,7 @@ TEST(OrvaneStartTest, CreationChainShowsTheWindowModallyUntilExit) {
   ICurrentApplication::current().run();
 }
 
-TEST_F(OrvaneWindowTest, GenerateInsertsAtTheCursorAndKeepsWhatTheFieldHolds) {
+TEST_F(OrvaneWindowFixture, GenerateInsertsAtTheCursorAndKeepsWhatTheFieldHolds) {
   driver->bannerEdit()->setPlainText("before\nafter");
   QTextCursor cursor = driver->bannerEdit()->textCursor();
   cursor.setPosition(7);
@@ -102,7 +66,7 @@ TEST_F(OrvaneWindowTest, GenerateInsertsAtTheCursorAndKeepsWhatTheFieldHolds) {
   EXPECT_EQ(driver->phraseField()->text(), "Hi");
 }
 
-TEST_F(OrvaneWindowTest, GeneratePastTheTextLimitChangesNothing) {
+TEST_F(OrvaneWindowFixture, GeneratePastTheTextLimitChangesNothing) {
   driver->typePhrase(QString(300, 'W'));
   ASSERT_EQ(driver->phraseField()->text().size(), 254);
   const std::size_t banner = 14233;
@@ -124,7 +88,7 @@ TEST_F(OrvaneWindowTest, GeneratePastTheTextLimitChangesNothing) {
   EXPECT_EQ(driver->result().size(), banner);
 }
 
-TEST_F(OrvaneWindowTest, ShowAndHideRestartTheAnimationThenFillTheGlyphTable) {
+TEST_F(OrvaneWindowFixture, ShowAndHideRestartTheAnimationThenFillTheGlyphTable) {
   IAnimatedButton& generate = QKOrvaneInspector::generateButton(*window);
   EXPECT_TRUE(generate.isAnimating());
   EXPECT_EQ(generate.currentBitmapIndex(), 1u);
@@ -145,7 +109,7 @@ TEST_F(OrvaneWindowTest, ShowAndHideRestartTheAnimationThenFillTheGlyphTable) {
   EXPECT_EQ(driver->result(), hiBanner);
 }
 
-TEST_F(OrvaneWindowTest, ExitCommandOfTheResultFieldClosesTheWindow) {
+TEST_F(OrvaneWindowFixture, ExitCommandOfTheResultFieldClosesTheWindow) {
   IMultiLineEdit& edit = QKOrvaneInspector::bannerEdit(*window);
   edit.handleCommand(15012);
   edit.handleCommand(static_cast<unsigned short>(15013 + 1));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "IAnimatedButton.h"
+#include "IMultiLineEdit.h"
+#include "QKOrvane.h"
+#include "orvo.h"
+
+// What the window tests look at inside the main window and the main part.
+struct QKOrvaneInspector {
+  static IAnimatedButton& generateButton(QKOrvane& window) { return *window.generateButton; }
+  static IMultiLineEdit& bannerEdit(QKOrvane& window) { return *window.bannerEdit; }
+  static int indexOf(QKOrvane& window, IObserver* connection) {
+    return window.observerIndex(*connection);
+  }
+  static IObserver* animationConnection(QKOrvane& window) {
+    return window.visibleAnimationConnection;
+  }
+  static IObserver* glyphTableConnection(QKOrvane& window) {
+    return window.visibleGlyphTableConnection;
+  }
+};
+
+struct OrvoInspector {
+  static MainWindowVariable& mainWindow(orvo& part) { return *part.mainWindow; }
+};
