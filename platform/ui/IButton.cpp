@@ -2,7 +2,7 @@
 
 #include <QAbstractButton>
 
-#include "CodePageText.h"
+#include "MnemonicText.h"
 
 static const char buttonClickText[] = "IButton::buttonClick";
 const INotificationId IButton::buttonClickId = buttonClickText;
@@ -13,21 +13,9 @@ void IButton::attachButton(QAbstractButton* button, unsigned long id) {
                    [this] { notifyObservers(buttonClickId); });
 }
 
-// The widget's text: "~" becomes the toolkit's mnemonic mark "&", a literal "&" is doubled.
-static IString withMnemonicMark(const IString& text) {
-  IString marked;
-  for (const char c : text) {
-    if (c == '&')
-      marked += "&&";
-    else
-      marked += c == '~' ? '&' : c;
-  }
-  return marked;
-}
-
 IButton& IButton::setText(const char* text) {
   buttonText = text;
   if (widget() != nullptr)
-    static_cast<QAbstractButton*>(widget())->setText(toQString(withMnemonicMark(buttonText)));
+    static_cast<QAbstractButton*>(widget())->setText(withMnemonicMark(buttonText));
   return *this;
 }
