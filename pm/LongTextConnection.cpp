@@ -1,21 +1,8 @@
 #include "LongTextConnection.h"
 
 #include "IException.h"
+#include "IScopedFlag.h"
 #include "IVBFlyText.h"
-
-namespace {
-// Marks the connection busy for as long as it lives.
-class BusyScope {
-public:
-  explicit BusyScope(bool& busy) : busy(busy) { busy = true; }
-  ~BusyScope() { busy = false; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-  bool& busy;
-};
-} // namespace
 
 LongTextConnection& LongTextConnection::initialize(IInfoArea* area, IVBFlyText* fly) {
   infoArea = area;
@@ -27,7 +14,7 @@ LongTextConnection& LongTextConnection::initialize(IInfoArea* area, IVBFlyText* 
 LongTextConnection& LongTextConnection::apply() {
   if (busy)
     return *this;
-  const BusyScope scope(busy);
+  const IScopedFlag applying(busy);
   try {
     flyText->setLongTextControl(infoArea);
   } catch (const IException&) {

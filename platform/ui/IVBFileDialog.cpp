@@ -5,24 +5,12 @@
 #include <QPointer>
 
 #include "CodePageText.h"
+#include "IScopedFlag.h"
 #include "IWindow.h"
 #include "LayerMessage.h"
 
 static const char pressedOkText[] = "IVBFileDialog::pressedOkId";
 const INotificationId IVBFileDialog::pressedOkId = pressedOkText;
-
-// Marks the dialog as shown for as long as its host dialog runs, also when that ends in an
-// exception.
-class IVBFileDialog::ShowingScope {
-public:
-  explicit ShowingScope(bool& showing) : showing(showing) { showing = true; }
-  ~ShowingScope() { showing = false; }
-  ShowingScope(const ShowingScope&) = delete;
-  ShowingScope& operator=(const ShowingScope&) = delete;
-
-private:
-  bool& showing;
-};
 
 IVBFileDialog::IVBFileDialog(IWindow* owner) : owner(owner) {}
 
@@ -51,7 +39,7 @@ unsigned long IVBFileDialog::showModally(IWindow*, const Style&, IHandler*) {
     throw layerError<IInvalidRequest>(LayerMessage::fileDialogShown);
   std::optional<IString> chosen;
   {
-    ShowingScope scope(showing);
+    const IScopedFlag shown(showing);
     chosen = runHostDialog();
   }
   if (!chosen)

@@ -45,7 +45,6 @@ public:
   IString fileName(unsigned long index = 0) const;
 
 private:
-  class ShowingScope;
   // Runs the host's dialog: the full name of the file chosen with OK, none otherwise.
   std::optional<IString> runHostDialog() const;
 

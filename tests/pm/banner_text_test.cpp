@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BannerText.h"
+#include "ExpectedBanners.h"
 #include "glyph_table.h"
 
 namespace {
@@ -22,16 +23,7 @@ TEST_F(BannerTextTest, PhraseWithoutGlyphsGivesNineLineFeeds) {
 }
 
 TEST_F(BannerTextTest, HiIsOneBlockBetweenEmptyLines) {
-  const std::string expected =
-      "\n"
-      "                \n"
-      " *    *         \n"
-      " *    *    *    \n"
-      " *    *         \n"
-      " ******    *    \n"
-      " *    *    *    \n"
-      " *    *    *    \n"
-      "\n";
+  const std::string& expected = hiBanner;
   EXPECT_EQ(expected.size(), 121u);
   EXPECT_EQ(buildBannerText("Hi"), expected);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "ExpectedBanners.h"
 #include "IAnimatedButton.h"
 #include "ICurrentApplication.h"
 #include "IMultiLineEdit.h"
@@ -15,17 +16,6 @@
 #include "orvoQKMainFactory.h"
 
 namespace {
-
-const std::string hiBanner =
-    "\n"
-    "                \n"
-    " *    *         \n"
-    " *    *    *    \n"
-    " *    *         \n"
-    " ******    *    \n"
-    " *    *    *    \n"
-    " *    *    *    \n"
-    "\n";
 
 TEST(OrvaneStartTest, CreationChainShowsTheWindowModallyUntilExit) {
   orvo* part = new orvo;
