@@ -1,7 +1,10 @@
 #pragma once
 
 #include "IAnimatedButton.h"
+#include "IInfoArea.h"
 #include "IMultiLineEdit.h"
+#include "IToolBarButton.h"
+#include "IVBFlyText.h"
 #include "QKOrvane.h"
 #include "orvo.h"
 
@@ -9,6 +12,9 @@
 struct QKOrvaneInspector {
   static IAnimatedButton& generateButton(QKOrvane& window) { return *window.generateButton; }
   static IMultiLineEdit& bannerEdit(QKOrvane& window) { return *window.bannerEdit; }
+  static IToolBarButton& printButton(QKOrvane& window) { return *window.printButton; }
+  static IInfoArea& infoArea(QKOrvane& window) { return *window.infoArea; }
+  static IVBFlyText& flyText(QKOrvane& window) { return *window.flyText; }
   static int indexOf(QKOrvane& window, IObserver* connection) {
     return window.observerIndex(*connection);
   }

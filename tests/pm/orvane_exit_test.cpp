@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "ExpectedBanners.h"
+#include "OrvaneDriver.h"
+#include "OrvaneWindowFixture.h"
+#include "QKOrvaneInspector.h"
+#include "orvo.h"
+
+namespace {
+using OrvaneExitTest = OrvaneWindowFixture;
+
+TEST_F(OrvaneExitTest, ExitItemClosesOnceTheLoopRunsWithoutAQuestion) {
+  driver->typePhrase("Hi");
+  driver->pressGenerate();
+  ASSERT_EQ(driver->result(), hiBanner);  // an unsaved banner
+
+  const QStringList asked = OrvaneDriver::modalsDismissedDuring([&] {
+    EXPECT_EQ(OrvaneDriver::choose(OrvaneDriver::rightClick(driver->resultArea()), "E&xit"),
+              nullptr);
+    // The close is posted: the window stays until the event loop takes the request.
+    EXPECT_TRUE(window->isValid() && window->isVisible());
+    QApplication::processEvents();
+  });
+  EXPECT_FALSE(window->isValid());
+  EXPECT_TRUE(asked.isEmpty());
+}
+
+TEST(OrvaneExitRunTest, ExitItemEndsTheModalRun) {
+  orvo* part = new orvo;  // the program never deletes its main part
+  OrvaneDriver::whenShown([](OrvaneDriver& driver) {
+    driver.typePhrase("Hi");
+    driver.pressGenerate();
+    OrvaneDriver::choose(OrvaneDriver::rightClick(driver.resultArea()), "E&xit");
+    // Should the window stay, the Exit button ends the run so that the test fails, not hangs.
+    QTimer::singleShot(2000, driver.frame, [frame = driver.frame] {
+      ADD_FAILURE() << "E~xit left the window open";
+      OrvaneDriver(frame).pressExit();
+    });
+  });
+
+  part->initializePart();  // returns when the modal run has ended
+
+  EXPECT_EQ(OrvaneDriver::shownWindow(), nullptr);
+  EXPECT_EQ(OrvoInspector::mainWindow(*part).target(), nullptr);
+}
+} // namespace

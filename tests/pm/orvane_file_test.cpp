@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <regex>
+#include <string>
+
+#include "ExpectedBanners.h"
+#include "OrvaneWindowFixture.h"
+
+namespace {
+// What the user saw in a file dialog.
+struct Seen {
+  QString title;
+  QString okText;
+  QString typedName;  // the name in the file name field
+  QString proposed;   // the full name that the dialog would choose as it stands
+  QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+};
+
+QAbstractButton* buttonOfRole(QFileDialog& dialog, QDialogButtonBox::ButtonRole role) {
+  auto* box = dialog.findChild<QDialogButtonBox*>();
+  for (QAbstractButton* button : box->buttons())
+    if (box->buttonRole(button) == role)
+      return button;
+  return nullptr;
+}
+
+QLineEdit* nameField(QFileDialog& dialog) {
+  return dialog.findChild<QLineEdit*>("fileNameEdit");
+}
+
+// The "Hi" banner as a file holds it, each line end as CR LF.
+const std::string hiBannerSaved = std::regex_replace(hiBanner, std::regex("\n"), "\r\n");
+
+// The main window with a directory of its own for the files it saves and adds.
+class OrvaneFileTest : public OrvaneWindowFixture {
+protected:
+  using Act = std::function<void(QFileDialog&)>;
+
+  std::string path(const char* name) const { return directory.filePath(name).toStdString(); }
+  bool exists(const char* name) const { return QFile::exists(directory.filePath(name)); }
+
+  std::string contents(const char* name) const {
+    QFile file(directory.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll().toStdString();
+  }
+  void write(const char* name, const std::string& bytes) const {
+    QFile file(directory.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+
+  // Types the file's full name over the proposed one and presses Return; a save over a file
+  // that exists is confirmed.
+  Act choose(const char* name) {
+    return [this, name](QFileDialog& dialog) {
+      if (dialog.acceptMode() == QFileDialog::AcceptSave && exists(name))
+        driver->whenModalShown<QMessageBox>(
+            [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
+      QTest::keyClick(nameField(dialog), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(nameField(dialog), QString::fromStdString(path(name)));
+      QTest::keyClick(nameField(dialog), Qt::Key_Return);
+    };
+  }
+  static void cancel(QFileDialog& dialog) {
+    QTest::mouseClick(buttonOfRole(dialog, QDialogButtonBox::RejectRole), Qt::LeftButton);
+  }
+
+  // Notes what the next file dialog shows, then does `act` there.
+  void whenDialogShown(Act act) {
+    driver->whenModalShown<QFileDialog>([this, act](QFileDialog& dialog) {
+      seen = {dialog.windowTitle(), buttonOfRole(dialog, QDialogButtonBox::AcceptRole)->text(),
+              nameField(dialog)->text(), dialog.selectedFiles().value(0), dialog.acceptMode()};
+      act(dialog);
+    });
+  }
+
+  void chooseInOptionsMenu(const QString& item) {
+    QMenu* menu = OrvaneDriver::rightClick(driver->resultArea());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(OrvaneDriver::choose(menu, item), nullptr);
+  }
+  void saveWithMenu(Act act) {
+    whenDialogShown(act);
+    chooseInOptionsMenu("&Save as...");
+  }
+  void saveWithButton(Act act) {
+    whenDialogShown(act);
+    QTest::mouseClick(driver->button("15024"), Qt::LeftButton);
+  }
+  void addFile(Act act) {
+    whenDialogShown(act);
+    chooseInOptionsMenu("&Add file...");
+  }
+
+  void setResult(const char* text, int cursor) {
+    driver->bannerEdit()->setPlainText(text);
+    QTextCursor at = driver->bannerEdit()->textCursor();
+    at.setPosition(cursor);
+    driver->bannerEdit()->setTextCursor(at);
+  }
+
+  QTemporaryDir directory;
+  Seen seen;
+};
+
+// The two ways to save, each tried on a window that has not saved yet.
+class OrvaneSaveWayTest : public OrvaneFileTest, public testing::WithParamInterface<bool> {
+protected:
+  void save(Act act) { GetParam() ? saveWithMenu(act) : saveWithButton(act); }
+};
+
+TEST_P(OrvaneSaveWayTest, ShowsTheSaveDialogAndProposesTheFileConfirmedLast) {
+  driver->bannerEdit()->setPlainText("Hi");
+  save(cancel);
+  EXPECT_EQ(seen.title, "Save banner to file...");
+  EXPECT_EQ(seen.okText, "Save banner");
+  EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
+  EXPECT_EQ(seen.typedName, "MyBanner.txt");
+  EXPECT_EQ(driver->result(), "Hi");
+
+  // A cancelled dialog keeps its proposal, and OK still works afterwards.
+  save(choose("first.txt"));
+  EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
+  EXPECT_EQ(seen.typedName, "MyBanner.txt");
+  EXPECT_EQ(contents("first.txt"), "Hi\x1A");
+
+  save(cancel);
+  EXPECT_EQ(seen.proposed.toStdString(), path("first.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuAndButton, OrvaneSaveWayTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& way) {
+                           return way.param ? "OptionsMenu" : "ToolBarButton";
+                         });
+
+TEST_F(OrvaneFileTest, SaveWritesTheTextWithCrLfLineEndsAndOneEndOfFileMark) {
+  struct Case {
+    const char* name;
+    std::function<void()> fill;
+    std::string saved;
+  };
+  const Case cases[] = {
+      {"two lines", [this] { setResult("ab\nc", 0); }, "ab\r\nc\x1A"},
+      {"ending in a line break", [this] { setResult("ab\n", 0); }, "ab\r\n\x1A"},
+      {"a banner",
+       [this] {
+         driver->typePhrase("Hi");
+         driver->pressGenerate();
+       },
+       hiBannerSaved + "\x1A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver->bannerEdit()->clear();
+    c.fill();
+    saveWithButton(choose(c.name));
+    EXPECT_EQ(contents(c.name), c.saved);
+  }
+}
+
+TEST_F(OrvaneFileTest, SavingTwiceToOneFileLeavesOneCopy) {
+  setResult("ab\nc", 0);
+  saveWithButton(choose("twice.txt"));
+  saveWithMenu(choose("twice.txt"));
+  EXPECT_EQ(contents("twice.txt"), "ab\r\nc\x1A");
+}
+
+TEST_F(OrvaneFileTest, SavingAnEmptyFieldWritesNoFile) {
+  saveWithButton(choose("new.txt"));
+  EXPECT_FALSE(exists("new.txt"));
+
+  write("old.txt", "old\x1A");
+  saveWithMenu(choose("old.txt"));
+  EXPECT_EQ(contents("old.txt"), "old\x1A");
+}
+
+TEST_F(OrvaneFileTest, AddFileShowsTheOpenDialogAndCancelChangesNothing) {
+  setResult("keep", 2);
+  addFile(cancel);
+  EXPECT_EQ(seen.title, "Import a file into the banner...");
+  EXPECT_EQ(seen.okText, "Open");
+  EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
+  EXPECT_EQ(seen.typedName, "");
+  EXPECT_EQ(driver->result(), "keep");
+  EXPECT_EQ(driver->bannerEdit()->textCursor().position(), 2);
+}
+
+TEST_F(OrvaneFileTest, AddingASavedFileInsertsExactlyTheSavedTextAtTheCursor) {
+  driver->typePhrase("Hi");
+  driver->pressGenerate();
+  saveWithButton(choose("banner.txt"));
+
+  setResult("keep\nme", 5);
+  addFile(choose("banner.txt"));
+  EXPECT_EQ(driver->result(), "keep\n" + hiBanner + "me");
+  EXPECT_EQ(driver->bannerEdit()->textCursor().position(), 5 + static_cast<int>(hiBanner.size()));
+}
+
+TEST_F(OrvaneFileTest, AddingAFileLeavesOutItsLastByte) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string result;
+    int cursor;
+  };
+  const Case cases[] = {
+      {"no end mark", "abc", "keabep", 4},
+      {"line ends", "a\r\nb\nc!", "kea\nb\ncep", 7},
+      {"one byte", "x", "keep", 2},
+      {"empty", "", "keep", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(c.name, c.bytes);
+    setResult("keep", 2);
+    addFile(choose(c.name));
+    EXPECT_EQ(driver->result(), c.result);
+    EXPECT_EQ(driver->bannerEdit()->textCursor().position(), c.cursor);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no message
+  }
+}
+} // namespace

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ExpectedBanners.h"
+#include "IEvent.h"
+#include "IObserver.h"
+#include "OrvaneDriver.h"
+#include "OrvaneWindowFixture.h"
+#include "QKOrvaneInspector.h"
+
+namespace {
+// The commands that a window announces.
+class CommandRecorder : public IObserver {
+public:
+  explicit CommandRecorder(IWindow& window) : window(window) { handleNotificationsFor(window); }
+  ~CommandRecorder() override { stopHandlingNotificationsFor(window); }
+
+  IObserver& dispatchNotificationEvent(const INotificationEvent& event) override {
+    if (event.notificationId() == IWindow::commandId)
+      commands.push_back(
+          static_cast<const IEvent*>(event.eventData().asPointer())->parameter1().number1());
+    return *this;
+  }
+
+  std::vector<unsigned long> commands;
+
+private:
+  IWindow& window;
+};
+
+const char* const deviceNames[] = {"PRN", "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"};
+const QStringList deviceItems = {"LPT1:", "LPT2:", "LPT3:", "", "COM1:", "COM2:", "COM3:", "COM4:"};
+
+// Each item's text, a separator as "".
+QStringList itemsOf(const QMenu* menu) {
+  QStringList texts;
+  for (const QAction* action : menu->actions())
+    texts << (action->isSeparator() ? QString() : action->text());
+  return texts;
+}
+
+QStringList checkedItemsOf(const QMenu* menu) {
+  QStringList texts;
+  for (const QAction* action : menu->actions())
+    if (action->isChecked())
+      texts << action->text();
+  return texts;
+}
+
+// The bytes a device receives for a printed text.
+std::string printedAs(std::string text) {
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+    text.replace(at, 1, "\r\n");
+  return text + "\f\r\n";
+}
+
+// The window with its banner of "Hi", and every print device pointed at a file of its own, so
+// that no choice reaches the host's ports.
+class OrvaneMenuTest : public OrvaneWindowFixture {
+protected:
+  void SetUp() override {
+    for (const char* device : deviceNames)
+      qputenv(variable(device), devices.filePath(device).toLocal8Bit());
+    OrvaneWindowFixture::SetUp();
+    fieldCommands = std::make_unique<CommandRecorder>(QKOrvaneInspector::bannerEdit(*window));
+    printButtonCommands =
+        std::make_unique<CommandRecorder>(QKOrvaneInspector::printButton(*window));
+    driver->typePhrase("Hi");
+    driver->pressGenerate();
+  }
+  void TearDown() override {
+    OrvaneDriver::closeMenus();
+    fieldCommands.reset();
+    printButtonCommands.reset();
+    OrvaneWindowFixture::TearDown();
+    for (const char* device : deviceNames)
+      qunsetenv(variable(device));
+  }
+
+  static QByteArray variable(const char* device) { return QByteArray("ORVANE_DEVICE_") + device; }
+  std::string printedOn(const char* device) const {
+    QFile file(devices.filePath(device));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+  }
+
+  QMenu* openOptionsMenu() { return OrvaneDriver::rightClick(driver->resultArea()); }
+  QMenu* openDevicesSubmenu() { return OrvaneDriver::openSubmenu(openOptionsMenu(), "&Print to"); }
+  QMenu* openPrintMenu() { return OrvaneDriver::rightClick(driver->button("15025")); }
+
+  // What a command may change: the field's text and selection, and the clipboard.
+  std::tuple<std::string, int, int, std::string> fieldAndClipboard() const {
+    const QTextCursor cursor = driver->bannerEdit()->textCursor();
+    return {driver->result(), cursor.selectionStart(), cursor.selectionEnd(),
+            QGuiApplication::clipboard()->text().toStdString()};
+  }
+  // Part of the text selected and something else on the clipboard.
+  void selectPartOfTheText() {
+    QGuiApplication::clipboard()->setText("kept");
+    driver->selectResult(20, 40);
+  }
+
+  QTemporaryDir devices;
+  std::unique_ptr<CommandRecorder> fieldCommands;
+  std::unique_ptr<CommandRecorder> printButtonCommands;
+};
+
+TEST_F(OrvaneMenuTest, RightClickOnTheResultFieldOpensTheOptionsMenu) {
+  QMenu* menu = openOptionsMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), "15000");
+  EXPECT_EQ(itemsOf(menu), QStringList({"Options", "", "C&ut all", "Cu&t selection", "&Copy all",
+                                        "Cop&y selection", "&Flush", "", "&Add file...",
+                                        "&Save as...", "&Print to", "", "E&xit"}));
+
+  // The title is shown but cannot be chosen.
+  QAction* title = OrvaneDriver::item(menu, "Options");
+  EXPECT_TRUE(title->isVisible());
+  EXPECT_FALSE(title->isEnabled());
+  ASSERT_EQ(OrvaneDriver::choose(menu, "Options"), menu);
+
+  QMenu* devices = OrvaneDriver::openSubmenu(menu, "&Print to");
+  ASSERT_NE(devices, nullptr);
+  EXPECT_EQ(devices->objectName(), "15011");
+  EXPECT_EQ(itemsOf(devices), deviceItems);
+  EXPECT_EQ(checkedItemsOf(devices), QStringList{"LPT1:"});
+  EXPECT_TRUE(fieldCommands->commands.empty());
+}
+
+TEST_F(OrvaneMenuTest, RightClickOnPrintOpensThePrintMenuAndAPlainPressPrints) {
+  QMenu* menu = openPrintMenu();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->objectName(), "15029");
+  EXPECT_EQ(itemsOf(menu), deviceItems);
+  EXPECT_EQ(checkedItemsOf(menu), QStringList{"LPT1:"});
+  OrvaneDriver::closeMenus();
+
+  QTest::mouseClick(driver->button("15025"), Qt::LeftButton);
+  EXPECT_EQ(OrvaneDriver::openMenu(), nullptr);
+  EXPECT_EQ(printedOn("PRN"), printedAs(hiBanner));
+  EXPECT_TRUE(printButtonCommands->commands.empty());
+}
+
+// Both menus send a device's command through their own owner only; the check mark never moves.
+TEST_F(OrvaneMenuTest, EachDeviceChoiceReachesItsDeviceThroughTheMenusOwner) {
+  selectPartOfTheText();
+  const auto before = fieldAndClipboard();
+  const std::pair<const char*, unsigned long> choices[] = {
+      {"LPT1", 15030}, {"LPT2", 15031}, {"LPT3", 15032}, {"COM1", 15034},
+      {"COM2", 15035}, {"COM3", 15036}, {"COM4", 15037}};
+  for (const bool fromPrintMenu : {false, true}) {
+    for (const auto& [device, command] : choices) {
+      SCOPED_TRACE(std::string(device) + (fromPrintMenu ? " from the print menu" : " from Print to"));
+      QFile::remove(devices.filePath(device));
+      fieldCommands->commands.clear();
+      printButtonCommands->commands.clear();
+
+      QMenu* menu = fromPrintMenu ? openPrintMenu() : openDevicesSubmenu();
+      ASSERT_NE(menu, nullptr);
+      EXPECT_EQ(OrvaneDriver::choose(menu, QString(device) + ':'), nullptr);
+      EXPECT_EQ(printedOn(device), printedAs(hiBanner));
+      const std::vector<unsigned long> sent{command};
+      EXPECT_EQ(fieldCommands->commands, fromPrintMenu ? std::vector<unsigned long>() : sent);
+      EXPECT_EQ(printButtonCommands->commands, fromPrintMenu ? sent : std::vector<unsigned long>());
+
+      QApplication::processEvents();  // a close request would be taken here
+      EXPECT_TRUE(window->isValid());
+      EXPECT_EQ(fieldAndClipboard(), before);
+    }
+  }
+  EXPECT_EQ(checkedItemsOf(openPrintMenu()), QStringList{"LPT1:"});
+  OrvaneDriver::closeMenus();
+  EXPECT_EQ(checkedItemsOf(openDevicesSubmenu()), QStringList{"LPT1:"});
+}
+
+// Neither the clipboard commands nor Exit act on the title or the file commands.
+TEST_F(OrvaneMenuTest, TitleAndFileItemsLeaveWindowFieldAndClipboardAlone) {
+  struct Case {
+    QString item;
+    QStringList dialogs;
+  };
+  const Case cases[] = {
+      {"Options", {}},
+      {"&Add file...", {"Import a file into the banner..."}},
+      {"&Save as...", {"Save banner to file..."}},
+  };
+  selectPartOfTheText();
+  const auto before = fieldAndClipboard();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item.toStdString());
+    const QStringList dismissed = OrvaneDriver::modalsDismissedDuring(
+        [&] { OrvaneDriver::choose(openOptionsMenu(), c.item); });
+    OrvaneDriver::closeMenus();
+    EXPECT_EQ(dismissed, c.dialogs);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isValid());
+    EXPECT_EQ(fieldAndClipboard(), before);
+  }
+}
+} // namespace
