@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -76,16 +78,27 @@ public:
         return action;
     return nullptr;
   }
-  // Clicks the item as a user does; returns the menu that is open afterwards.
+  // Clicks the item as a user does; returns the menu that is open afterwards. A missing menu
+  // or item fails the test.
   static QMenu* choose(QMenu* menu, const QString& text) {
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item(menu, text)).center());
+    QAction* action = menu == nullptr ? nullptr : item(menu, text);
+    if (action == nullptr) {
+      ADD_FAILURE() << "no menu item " << text.toStdString();
+      return openMenu();
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     return openMenu();
   }
 
   // Clicks an item that has a submenu; returns the submenu once the toolkit has opened it,
   // or null.
   static QMenu* openSubmenu(QMenu* menu, const QString& text) {
-    QMenu* submenu = item(menu, text)->menu();
+    QAction* action = menu == nullptr ? nullptr : item(menu, text);
+    QMenu* submenu = action == nullptr ? nullptr : action->menu();
+    if (submenu == nullptr) {
+      ADD_FAILURE() << "no submenu " << text.toStdString();
+      return nullptr;
+    }
     choose(menu, text);
     return QTest::qWaitFor([submenu] { return openMenu() == submenu; }) ? submenu : nullptr;
   }

@@ -28,16 +28,19 @@ protected:
     QGuiApplication::clipboard()->setText("kept");
   }
 
-  // A tool-bar button by its text, otherwise an item of the options menu. No command closes
-  // the window.
+  // A tool-bar button by its text, otherwise an item of the options menu. No command shows
+  // anything or closes the window.
   void give(const QString& command) {
-    const auto button = toolBarButtons.find(command);
-    if (button != toolBarButtons.end()) {
-      QTest::mouseClick(driver->button(button->second), Qt::LeftButton);
-    } else {
-      EXPECT_EQ(OrvaneDriver::choose(OrvaneDriver::rightClick(driver->resultArea()), command),
-                nullptr);
-    }
+    const QStringList shown = OrvaneDriver::modalsDismissedDuring([&] {
+      const auto button = toolBarButtons.find(command);
+      if (button != toolBarButtons.end()) {
+        QTest::mouseClick(driver->button(button->second), Qt::LeftButton);
+      } else {
+        EXPECT_EQ(OrvaneDriver::choose(OrvaneDriver::rightClick(driver->resultArea()), command),
+                  nullptr);
+      }
+    });
+    EXPECT_TRUE(shown.isEmpty());
     QApplication::processEvents();
     EXPECT_TRUE(window->isValid());
   }
@@ -54,7 +57,6 @@ protected:
 };
 
 TEST_F(OrvaneClipboardTest, CopyAndCopyAllPutTheWholeTextOnTheClipboardAndSelectIt) {
-  ASSERT_EQ(part, " *    *         \n *    *    *    \n *    *         \n");
   for (const QString command : {"Copy", "&Copy all"}) {
     SCOPED_TRACE(command.toStdString());
     driver->bannerEdit()->clear();
@@ -69,6 +71,7 @@ TEST_F(OrvaneClipboardTest, CopyAndCopyAllPutTheWholeTextOnTheClipboardAndSelect
 }
 
 TEST_F(OrvaneClipboardTest, SelectionCommandsTakeOnlyTheSelection) {
+  ASSERT_EQ(part, " *    *         \n *    *    *    \n *    *         \n");
   struct Case {
     QString command;
     std::string textAfter;
@@ -93,8 +96,7 @@ TEST_F(OrvaneClipboardTest, SelectionCommandsTakeOnlyTheSelection) {
     // With nothing selected, nothing changes.
     QGuiApplication::clipboard()->setText("kept");
     driver->selectResult(partStart, partStart);
-    const QStringList shown = OrvaneDriver::modalsDismissedDuring([&] { give(c.command); });
-    EXPECT_TRUE(shown.isEmpty());
+    give(c.command);
     EXPECT_EQ(clipboard(), "kept");
     EXPECT_EQ(driver->result(), c.textAfter);
   }
@@ -121,8 +123,7 @@ TEST_F(OrvaneClipboardTest, OnAnEmptyFieldNoCommandTouchesTheClipboardOrSaysAnyt
   for (const QString command : {"Copy", "Flush", "C&ut all", "Cu&t selection", "&Copy all",
                                 "Cop&y selection", "&Flush"}) {
     SCOPED_TRACE(command.toStdString());
-    const QStringList shown = OrvaneDriver::modalsDismissedDuring([&] { give(command); });
-    EXPECT_TRUE(shown.isEmpty());
+    give(command);
     EXPECT_EQ(clipboard(), "kept");
     EXPECT_EQ(driver->result(), "");
   }

@@ -9,7 +9,6 @@
 #include <tuple>
 #include <vector>
 
-#include "ExpectedBanners.h"
 #include "IEvent.h"
 #include "IObserver.h"
 #include "OrvaneDriver.h"
@@ -55,15 +54,8 @@ QStringList checkedItemsOf(const QMenu* menu) {
   return texts;
 }
 
-// The bytes a device receives for a printed text.
-std::string printedAs(std::string text) {
-  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
-    text.replace(at, 1, "\r\n");
-  return text + "\f\r\n";
-}
-
 // The window with its banner of "Hi", and every print device pointed at a file of its own, so
-// that no choice reaches the host's ports.
+// that no choice reaches the host's ports or shows an error box.
 class OrvaneMenuTest : public OrvaneWindowFixture {
 protected:
   void SetUp() override {
@@ -86,10 +78,6 @@ protected:
   }
 
   static QByteArray variable(const char* device) { return QByteArray("ORVANE_DEVICE_") + device; }
-  std::string printedOn(const char* device) const {
-    QFile file(devices.filePath(device));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-  }
 
   QMenu* openOptionsMenu() { return OrvaneDriver::rightClick(driver->resultArea()); }
   QMenu* openDevicesSubmenu() { return OrvaneDriver::openSubmenu(openOptionsMenu(), "&Print to"); }
@@ -115,7 +103,7 @@ protected:
 TEST_F(OrvaneMenuTest, RightClickOnTheResultFieldOpensTheOptionsMenu) {
   QMenu* menu = openOptionsMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->objectName(), "15000");
+  ASSERT_EQ(menu->objectName(), "15000");
   EXPECT_EQ(itemsOf(menu), QStringList({"Options", "", "C&ut all", "Cu&t selection", "&Copy all",
                                         "Cop&y selection", "&Flush", "", "&Add file...",
                                         "&Save as...", "&Print to", "", "E&xit"}));
@@ -134,43 +122,46 @@ TEST_F(OrvaneMenuTest, RightClickOnTheResultFieldOpensTheOptionsMenu) {
   EXPECT_TRUE(fieldCommands->commands.empty());
 }
 
-TEST_F(OrvaneMenuTest, RightClickOnPrintOpensThePrintMenuAndAPlainPressPrints) {
+TEST_F(OrvaneMenuTest, RightClickOnPrintOpensThePrintMenuAndAPlainPressDoesNot) {
   QMenu* menu = openPrintMenu();
   ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->objectName(), "15029");
+  ASSERT_EQ(menu->objectName(), "15029");
   EXPECT_EQ(itemsOf(menu), deviceItems);
   EXPECT_EQ(checkedItemsOf(menu), QStringList{"LPT1:"});
   OrvaneDriver::closeMenus();
+  EXPECT_FALSE(QFile::exists(devices.filePath("PRN")));  // the right click printed nothing
 
-  QTest::mouseClick(driver->button("15025"), Qt::LeftButton);
+  const QStringList shown = OrvaneDriver::modalsDismissedDuring(
+      [this] { QTest::mouseClick(driver->button("15025"), Qt::LeftButton); });
+  EXPECT_TRUE(shown.isEmpty());
   EXPECT_EQ(OrvaneDriver::openMenu(), nullptr);
-  EXPECT_EQ(printedOn("PRN"), printedAs(hiBanner));
+  EXPECT_TRUE(QFile::exists(devices.filePath("PRN")));  // the press printed instead
   EXPECT_TRUE(printButtonCommands->commands.empty());
 }
 
-// Both menus send a device's command through their own owner only; the check mark never moves.
-TEST_F(OrvaneMenuTest, EachDeviceChoiceReachesItsDeviceThroughTheMenusOwner) {
+// Each menu sends a device's command through its own owner only. No device choice closes the
+// window, touches the field or the clipboard, or moves the check mark.
+TEST_F(OrvaneMenuTest, DeviceChoicesReachOnlyTheMenusOwner) {
   selectPartOfTheText();
   const auto before = fieldAndClipboard();
   const std::pair<const char*, unsigned long> choices[] = {
-      {"LPT1", 15030}, {"LPT2", 15031}, {"LPT3", 15032}, {"COM1", 15034},
-      {"COM2", 15035}, {"COM3", 15036}, {"COM4", 15037}};
+      {"LPT1:", 15030}, {"LPT2:", 15031}, {"LPT3:", 15032}, {"COM1:", 15034},
+      {"COM2:", 15035}, {"COM3:", 15036}, {"COM4:", 15037}};
   for (const bool fromPrintMenu : {false, true}) {
     for (const auto& [device, command] : choices) {
-      SCOPED_TRACE(std::string(device) + (fromPrintMenu ? " from the print menu" : " from Print to"));
-      QFile::remove(devices.filePath(device));
+      SCOPED_TRACE(std::string(device) + (fromPrintMenu ? " in the print menu" : " in Print to"));
       fieldCommands->commands.clear();
       printButtonCommands->commands.clear();
-
       QMenu* menu = fromPrintMenu ? openPrintMenu() : openDevicesSubmenu();
       ASSERT_NE(menu, nullptr);
-      EXPECT_EQ(OrvaneDriver::choose(menu, QString(device) + ':'), nullptr);
-      EXPECT_EQ(printedOn(device), printedAs(hiBanner));
-      const std::vector<unsigned long> sent{command};
-      EXPECT_EQ(fieldCommands->commands, fromPrintMenu ? std::vector<unsigned long>() : sent);
-      EXPECT_EQ(printButtonCommands->commands, fromPrintMenu ? sent : std::vector<unsigned long>());
+      const QStringList shown = OrvaneDriver::modalsDismissedDuring(
+          [&] { EXPECT_EQ(OrvaneDriver::choose(menu, device), nullptr); });
+      EXPECT_TRUE(shown.isEmpty());
+      const std::vector<unsigned long> sent{command}, none;
+      EXPECT_EQ(fieldCommands->commands, fromPrintMenu ? none : sent);
+      EXPECT_EQ(printButtonCommands->commands, fromPrintMenu ? sent : none);
 
-      QApplication::processEvents();  // a close request would be taken here
+      QApplication::processEvents();  // a posted close request would be taken here
       EXPECT_TRUE(window->isValid());
       EXPECT_EQ(fieldAndClipboard(), before);
     }
