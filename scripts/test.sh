@@ -7,5 +7,6 @@ bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
-bash scripts/build.sh build-asan -DORVANE_SANITIZE=ON
+# Unoptimised, which builds faster and keeps the reports exact.
+bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DORVANE_SANITIZE=ON
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
