@@ -6,8 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "ContextMenu.h"
 #include "ExpectedBanners.h"
 #include "IMultiLineEdit.h"
+#include "ModalAnswer.h"
 #include "OrvaneDriver.h"
 #include "OrvaneWindowFixture.h"
 
@@ -31,13 +33,12 @@ protected:
   // A tool-bar button by its text, otherwise an item of the options menu. No command shows
   // anything or closes the window.
   void give(const QString& command) {
-    const QStringList shown = OrvaneDriver::modalsDismissedDuring([&] {
+    const QStringList shown = ModalAnswer::dismissedDuring([&] {
       const auto button = toolBarButtons.find(command);
       if (button != toolBarButtons.end()) {
         QTest::mouseClick(driver->button(button->second), Qt::LeftButton);
       } else {
-        EXPECT_EQ(OrvaneDriver::choose(OrvaneDriver::rightClick(driver->resultArea()), command),
-                  nullptr);
+        EXPECT_EQ(ContextMenu::choose(driver->openOptionsMenu(), command), nullptr);
       }
     });
     EXPECT_TRUE(shown.isEmpty());

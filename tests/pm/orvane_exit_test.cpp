@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ContextMenu.h"
 #include "ExpectedBanners.h"
+#include "ModalAnswer.h"
 #include "OrvaneDriver.h"
 #include "OrvaneWindowFixture.h"
 #include "QKOrvaneInspector.h"
@@ -14,9 +16,8 @@ TEST_F(OrvaneExitTest, ExitItemClosesOnceTheLoopRunsWithoutAQuestion) {
   driver->pressGenerate();
   ASSERT_EQ(driver->result(), hiBanner);  // an unsaved banner
 
-  const QStringList asked = OrvaneDriver::modalsDismissedDuring([&] {
-    EXPECT_EQ(OrvaneDriver::choose(OrvaneDriver::rightClick(driver->resultArea()), "E&xit"),
-              nullptr);
+  const QStringList asked = ModalAnswer::dismissedDuring([&] {
+    EXPECT_EQ(ContextMenu::choose(driver->openOptionsMenu(), "E&xit"), nullptr);
     // The close is posted: the window stays until the event loop takes the request.
     EXPECT_TRUE(window->isValid() && window->isVisible());
     QApplication::processEvents();
@@ -30,7 +31,7 @@ TEST(OrvaneExitRunTest, ExitItemEndsTheModalRun) {
   OrvaneDriver::whenShown([](OrvaneDriver& driver) {
     driver.typePhrase("Hi");
     driver.pressGenerate();
-    OrvaneDriver::choose(OrvaneDriver::rightClick(driver.resultArea()), "E&xit");
+    ContextMenu::choose(driver.openOptionsMenu(), "E&xit");
     // Should the window stay, the Exit button ends the run so that the test fails, not hangs.
     QTimer::singleShot(2000, driver.frame, [frame = driver.frame] {
       ADD_FAILURE() << "E~xit left the window open";

@@ -1,47 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <regex>
 #include <string>
 
+#include "ContextMenu.h"
 #include "ExpectedBanners.h"
+#include "FileDialogAnswer.h"
+#include "ModalAnswer.h"
 #include "OrvaneWindowFixture.h"
 
 namespace {
-// What the user saw in a file dialog.
-struct Seen {
-  QString title;
-  QString okText;
-  QString typedName;  // the name in the file name field
-  QString proposed;   // the full name that the dialog would choose as it stands
-  QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-};
-
-QAbstractButton* buttonOfRole(QFileDialog& dialog, QDialogButtonBox::ButtonRole role) {
-  auto* box = dialog.findChild<QDialogButtonBox*>();
-  for (QAbstractButton* button : box->buttons())
-    if (box->buttonRole(button) == role)
-      return button;
-  return nullptr;
-}
-
-QLineEdit* nameField(QFileDialog& dialog) {
-  return dialog.findChild<QLineEdit*>("fileNameEdit");
-}
-
 // The "Hi" banner as a file holds it, each line end as CR LF.
 const std::string hiBannerSaved = std::regex_replace(hiBanner, std::regex("\n"), "\r\n");
 
 // The main window with a directory of its own for the files it saves and adds.
 class OrvaneFileTest : public OrvaneWindowFixture {
 protected:
-  using Act = std::function<void(QFileDialog&)>;
+  using Act = FileDialogAnswer::Act;
 
   std::string path(const char* name) const { return directory.filePath(name).toStdString(); }
   bool exists(const char* name) const { return QFile::exists(directory.filePath(name)); }
@@ -62,30 +44,19 @@ protected:
   Act choose(const char* name) {
     return [this, name](QFileDialog& dialog) {
       if (dialog.acceptMode() == QFileDialog::AcceptSave && exists(name))
-        driver->whenModalShown<QMessageBox>(
-            [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-      QTest::keyClick(nameField(dialog), Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(nameField(dialog), QString::fromStdString(path(name)));
-      QTest::keyClick(nameField(dialog), Qt::Key_Return);
+        ModalAnswer::whenShown<QMessageBox>(
+            [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, driver->frame);
+      FileDialogAnswer::type(dialog, QString::fromStdString(path(name)));
     };
   }
-  static void cancel(QFileDialog& dialog) {
-    QTest::mouseClick(buttonOfRole(dialog, QDialogButtonBox::RejectRole), Qt::LeftButton);
-  }
 
-  // Notes what the next file dialog shows, then does `act` there.
-  void whenDialogShown(Act act) {
-    driver->whenModalShown<QFileDialog>([this, act](QFileDialog& dialog) {
-      seen = {dialog.windowTitle(), buttonOfRole(dialog, QDialogButtonBox::AcceptRole)->text(),
-              nameField(dialog)->text(), dialog.selectedFiles().value(0), dialog.acceptMode()};
-      act(dialog);
-    });
-  }
+  // Notes what the next file dialog shows, then does `act` there; the watch ends with the window.
+  void whenDialogShown(Act act) { FileDialogAnswer::whenShown(seen, act, driver->frame); }
 
   void chooseInOptionsMenu(const QString& item) {
-    QMenu* menu = OrvaneDriver::rightClick(driver->resultArea());
+    QMenu* menu = driver->openOptionsMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(OrvaneDriver::choose(menu, item), nullptr);
+    EXPECT_EQ(ContextMenu::choose(menu, item), nullptr);
   }
   void saveWithMenu(Act act) {
     whenDialogShown(act);
@@ -108,7 +79,7 @@ protected:
   }
 
   QTemporaryDir directory;
-  Seen seen;
+  FileDialogAnswer::Seen seen;
 };
 
 // The two ways to save, each tried on a window that has not saved yet.
@@ -119,7 +90,7 @@ protected:
 
 TEST_P(OrvaneSaveWayTest, ShowsTheSaveDialogAndProposesTheFileConfirmedLast) {
   driver->bannerEdit()->setPlainText("Hi");
-  save(cancel);
+  save(FileDialogAnswer::cancel);
   EXPECT_EQ(seen.title, "Save banner to file...");
   EXPECT_EQ(seen.okText, "Save banner");
   EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
@@ -132,7 +103,7 @@ TEST_P(OrvaneSaveWayTest, ShowsTheSaveDialogAndProposesTheFileConfirmedLast) {
   EXPECT_EQ(seen.typedName, "MyBanner.txt");
   EXPECT_EQ(contents("first.txt"), "Hi\x1A");
 
-  save(cancel);
+  save(FileDialogAnswer::cancel);
   EXPECT_EQ(seen.proposed.toStdString(), path("first.txt"));
 }
 
@@ -184,7 +155,7 @@ TEST_F(OrvaneFileTest, SavingAnEmptyFieldWritesNoFile) {
 
 TEST_F(OrvaneFileTest, AddFileShowsTheOpenDialogAndCancelChangesNothing) {
   setResult("keep", 2);
-  addFile(cancel);
+  addFile(FileDialogAnswer::cancel);
   EXPECT_EQ(seen.title, "Import a file into the banner...");
   EXPECT_EQ(seen.okText, "Open");
   EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);

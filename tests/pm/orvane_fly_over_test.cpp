@@ -1,45 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <QLabel>
 #include <QToolBar>
 
 #include "ICurrentApplication.h"
 #include "IDynamicLinkLibrary.h"
 #include "OrvaneWindowFixture.h"
+#include "PointerRest.h"
 #include "QKOrvaneInspector.h"
 
 namespace {
-// The fly-over window on show, if any.
-QLabel* shownFlyWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* label = qobject_cast<QLabel*>(window);
-    if (label != nullptr && label->isVisible() && label->windowType() == Qt::ToolTip)
-      return label;
-  }
-  return nullptr;
-}
-
-QString shownFlyText() {
-  const QLabel* window = shownFlyWindow();
-  return window == nullptr ? QString() : window->text();
-}
-
 // The main window as the active window, where the fly-over help follows the pointer.
 class OrvaneFlyOverTest : public OrvaneWindowFixture {
 protected:
   void SetUp() override {
     OrvaneWindowFixture::SetUp();
-    window->widget()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+    ASSERT_TRUE(PointerRest::activate(window->widget()));
   }
 
   IInfoArea& infoArea() const { return QKOrvaneInspector::infoArea(*window); }
-
-  // Moves the pointer onto `widget` and waits until the info area shows `longText`.
-  bool restOver(QWidget* widget, QPoint at, const IString& longText) {
-    QTest::mouseMove(widget, at);
-    return QTest::qWaitFor([&] { return infoArea().text() == longText; });
-  }
 };
 
 TEST_F(OrvaneFlyOverTest, TheInfoAreaTakesTheLongTextsFromTheStart) {
@@ -78,8 +56,8 @@ TEST_F(OrvaneFlyOverTest, ThePointerRestingOnAWindowShowsItsTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.over);
     ASSERT_NE(c.widget, nullptr);
-    ASSERT_TRUE(restOver(c.widget, c.at, c.longText)) << infoArea().text();
-    EXPECT_EQ(shownFlyText(), c.flyOver);
+    ASSERT_TRUE(PointerRest::over(c.widget, c.at, infoArea(), c.longText)) << infoArea().text();
+    EXPECT_EQ(PointerRest::flyText(), c.flyOver);
   }
 }
 } // namespace

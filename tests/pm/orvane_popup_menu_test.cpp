@@ -3,39 +3,20 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "IEvent.h"
-#include "IObserver.h"
+#include "CommandRecorder.h"
+#include "ContextMenu.h"
+#include "DeviceFiles.h"
+#include "ModalAnswer.h"
 #include "OrvaneDriver.h"
 #include "OrvaneWindowFixture.h"
 #include "QKOrvaneInspector.h"
 
 namespace {
-// The commands that a window announces.
-class CommandRecorder : public IObserver {
-public:
-  explicit CommandRecorder(IWindow& window) : window(window) { handleNotificationsFor(window); }
-  ~CommandRecorder() override { stopHandlingNotificationsFor(window); }
-
-  IObserver& dispatchNotificationEvent(const INotificationEvent& event) override {
-    if (event.notificationId() == IWindow::commandId)
-      commands.push_back(
-          static_cast<const IEvent*>(event.eventData().asPointer())->parameter1().number1());
-    return *this;
-  }
-
-  std::vector<unsigned long> commands;
-
-private:
-  IWindow& window;
-};
-
-const char* const deviceNames[] = {"PRN", "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"};
 const QStringList deviceItems = {"LPT1:", "LPT2:", "LPT3:", "", "COM1:", "COM2:", "COM3:", "COM4:"};
 
 // Each item's text, a separator as "".
@@ -59,8 +40,6 @@ QStringList checkedItemsOf(const QMenu* menu) {
 class OrvaneMenuTest : public OrvaneWindowFixture {
 protected:
   void SetUp() override {
-    for (const char* device : deviceNames)
-      qputenv(variable(device), devices.filePath(device).toLocal8Bit());
     OrvaneWindowFixture::SetUp();
     fieldCommands = std::make_unique<CommandRecorder>(QKOrvaneInspector::bannerEdit(*window));
     printButtonCommands =
@@ -69,19 +48,11 @@ protected:
     driver->pressGenerate();
   }
   void TearDown() override {
-    OrvaneDriver::closeMenus();
+    ContextMenu::closeAll();
     fieldCommands.reset();
     printButtonCommands.reset();
     OrvaneWindowFixture::TearDown();
-    for (const char* device : deviceNames)
-      qunsetenv(variable(device));
   }
-
-  static QByteArray variable(const char* device) { return QByteArray("ORVANE_DEVICE_") + device; }
-
-  QMenu* openOptionsMenu() { return OrvaneDriver::rightClick(driver->resultArea()); }
-  QMenu* openDevicesSubmenu() { return OrvaneDriver::openSubmenu(openOptionsMenu(), "&Print to"); }
-  QMenu* openPrintMenu() { return OrvaneDriver::rightClick(driver->button("15025")); }
 
   // What a command may change: the field's text and selection, and the clipboard.
   std::tuple<std::string, int, int, std::string> fieldAndClipboard() const {
@@ -95,13 +66,13 @@ protected:
     driver->selectResult(20, 40);
   }
 
-  QTemporaryDir devices;
+  DeviceFiles devices;
   std::unique_ptr<CommandRecorder> fieldCommands;
   std::unique_ptr<CommandRecorder> printButtonCommands;
 };
 
 TEST_F(OrvaneMenuTest, RightClickOnTheResultFieldOpensTheOptionsMenu) {
-  QMenu* menu = openOptionsMenu();
+  QMenu* menu = driver->openOptionsMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->objectName(), "15000");
   EXPECT_EQ(itemsOf(menu), QStringList({"Options", "", "C&ut all", "Cu&t selection", "&Copy all",
@@ -109,12 +80,12 @@ TEST_F(OrvaneMenuTest, RightClickOnTheResultFieldOpensTheOptionsMenu) {
                                         "&Save as...", "&Print to", "", "E&xit"}));
 
   // The title is shown but cannot be chosen.
-  QAction* title = OrvaneDriver::item(menu, "Options");
+  QAction* title = ContextMenu::item(menu, "Options");
   EXPECT_TRUE(title->isVisible());
   EXPECT_FALSE(title->isEnabled());
-  ASSERT_EQ(OrvaneDriver::choose(menu, "Options"), menu);
+  ASSERT_EQ(ContextMenu::choose(menu, "Options"), menu);
 
-  QMenu* devices = OrvaneDriver::openSubmenu(menu, "&Print to");
+  QMenu* devices = ContextMenu::openSubmenu(menu, "&Print to");
   ASSERT_NE(devices, nullptr);
   EXPECT_EQ(devices->objectName(), "15011");
   EXPECT_EQ(itemsOf(devices), deviceItems);
@@ -123,19 +94,18 @@ TEST_F(OrvaneMenuTest, RightClickOnTheResultFieldOpensTheOptionsMenu) {
 }
 
 TEST_F(OrvaneMenuTest, RightClickOnPrintOpensThePrintMenuAndAPlainPressDoesNot) {
-  QMenu* menu = openPrintMenu();
+  QMenu* menu = driver->openPrintMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->objectName(), "15029");
   EXPECT_EQ(itemsOf(menu), deviceItems);
   EXPECT_EQ(checkedItemsOf(menu), QStringList{"LPT1:"});
-  OrvaneDriver::closeMenus();
-  EXPECT_FALSE(QFile::exists(devices.filePath("PRN")));  // the right click printed nothing
+  ContextMenu::closeAll();
+  EXPECT_FALSE(QFile::exists(devices.path("PRN")));  // the right click printed nothing
 
-  const QStringList shown = OrvaneDriver::modalsDismissedDuring(
-      [this] { QTest::mouseClick(driver->button("15025"), Qt::LeftButton); });
+  const QStringList shown = ModalAnswer::dismissedDuring([this] { driver->pressPrint(); });
   EXPECT_TRUE(shown.isEmpty());
-  EXPECT_EQ(OrvaneDriver::openMenu(), nullptr);
-  EXPECT_TRUE(QFile::exists(devices.filePath("PRN")));  // the press printed instead
+  EXPECT_EQ(ContextMenu::shown(), nullptr);
+  EXPECT_TRUE(QFile::exists(devices.path("PRN")));  // the press printed instead
   EXPECT_TRUE(printButtonCommands->commands.empty());
 }
 
@@ -152,10 +122,10 @@ TEST_F(OrvaneMenuTest, DeviceChoicesReachOnlyTheMenusOwner) {
       SCOPED_TRACE(std::string(device) + (fromPrintMenu ? " in the print menu" : " in Print to"));
       fieldCommands->commands.clear();
       printButtonCommands->commands.clear();
-      QMenu* menu = fromPrintMenu ? openPrintMenu() : openDevicesSubmenu();
+      QMenu* menu = fromPrintMenu ? driver->openPrintMenu() : driver->openDeviceSubmenu();
       ASSERT_NE(menu, nullptr);
-      const QStringList shown = OrvaneDriver::modalsDismissedDuring(
-          [&] { EXPECT_EQ(OrvaneDriver::choose(menu, device), nullptr); });
+      const QStringList shown = ModalAnswer::dismissedDuring(
+          [&] { EXPECT_EQ(ContextMenu::choose(menu, device), nullptr); });
       EXPECT_TRUE(shown.isEmpty());
       const std::vector<unsigned long> sent{command}, none;
       EXPECT_EQ(fieldCommands->commands, fromPrintMenu ? none : sent);
@@ -166,9 +136,9 @@ TEST_F(OrvaneMenuTest, DeviceChoicesReachOnlyTheMenusOwner) {
       EXPECT_EQ(fieldAndClipboard(), before);
     }
   }
-  EXPECT_EQ(checkedItemsOf(openPrintMenu()), QStringList{"LPT1:"});
-  OrvaneDriver::closeMenus();
-  EXPECT_EQ(checkedItemsOf(openDevicesSubmenu()), QStringList{"LPT1:"});
+  EXPECT_EQ(checkedItemsOf(driver->openPrintMenu()), QStringList{"LPT1:"});
+  ContextMenu::closeAll();
+  EXPECT_EQ(checkedItemsOf(driver->openDeviceSubmenu()), QStringList{"LPT1:"});
 }
 
 // Neither the clipboard commands nor Exit act on the title or the file commands.
@@ -186,9 +156,9 @@ TEST_F(OrvaneMenuTest, TitleAndFileItemsLeaveWindowFieldAndClipboardAlone) {
   const auto before = fieldAndClipboard();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item.toStdString());
-    const QStringList dismissed = OrvaneDriver::modalsDismissedDuring(
-        [&] { OrvaneDriver::choose(openOptionsMenu(), c.item); });
-    OrvaneDriver::closeMenus();
+    const QStringList dismissed = ModalAnswer::dismissedDuring(
+        [&] { ContextMenu::choose(driver->openOptionsMenu(), c.item); });
+    ContextMenu::closeAll();
     EXPECT_EQ(dismissed, c.dialogs);
     QApplication::processEvents();
     EXPECT_TRUE(window->isValid());

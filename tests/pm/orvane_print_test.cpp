@@ -3,27 +3,25 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 
-#include <cstdlib>
 #include <cstring>
-#include <map>
-#include <optional>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "ContextMenu.h"
+#include "DeviceFiles.h"
+#include "DeviceOverride.h"
 #include "ExpectedBanners.h"
+#include "ModalAnswer.h"
 #include "OrvaneWindowFixture.h"
 
 namespace {
-const char* const deviceNames[] = {"PRN", "LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"};
-
 // The "Hi" banner as it reaches a device, each line end as CR LF.
 const std::string hiBannerSent = std::regex_replace(hiBanner, std::regex("\n"), "\r\n");
 
-// Each device's output, by device name; a device that got nothing has no entry.
-using Printed = std::map<std::string, std::string>;
+using Printed = DeviceFiles::Printed;
 
 // What the user saw in a message box.
 struct Box {
@@ -40,62 +38,12 @@ struct Box {
 // The main window with each device pointed at a file of its own in a fresh directory.
 class OrvanePrintTest : public OrvaneWindowFixture {
 protected:
-  void SetUp() override {
-    for (const char* name : deviceNames)
-      pointDevice(name, device(name));
-    OrvaneWindowFixture::SetUp();
-  }
-  void TearDown() override {
-    OrvaneWindowFixture::TearDown();
-    for (const auto& [variable, value] : previous) {
-      if (value)
-        ::setenv(variable.c_str(), value->c_str(), 1);
-      else
-        ::unsetenv(variable.c_str());
-    }
-  }
-
-  std::string device(const std::string& name) const {
-    return directory.filePath(QString::fromStdString(name)).toStdString();
-  }
-  void pointDevice(const std::string& name, const std::string& path) {
-    const std::string variable = "ORVANE_DEVICE_" + name;
-    if (previous.count(variable) == 0) {
-      const char* value = std::getenv(variable.c_str());
-      previous[variable] = value ? std::optional<std::string>(value) : std::nullopt;
-    }
-    ::setenv(variable.c_str(), path.c_str(), 1);
-  }
-
-  Printed printed() const {
-    Printed output;
-    for (const char* name : deviceNames) {
-      QFile file(QString::fromStdString(device(name)));
-      if (file.open(QIODevice::ReadOnly))
-        output[name] = file.readAll().toStdString();
-    }
-    return output;
-  }
-  void forgetPrinted() const {
-    for (const char* name : deviceNames)
-      QFile::remove(QString::fromStdString(device(name)));
-  }
-
-  void pressPrint() { QTest::mouseClick(driver->button("15025"), Qt::LeftButton); }
-  QMenu* openPrintMenu() { return OrvaneDriver::rightClick(driver->button("15025")); }
-  // The options menu's "Print to" submenu, opened as a user does.
-  QMenu* openDeviceSubmenu() {
-    QMenu* options = OrvaneDriver::rightClick(driver->resultArea());
-    return options == nullptr ? nullptr : OrvaneDriver::openSubmenu(options, "&Print to");
-  }
-
   // Runs `steps`, answering each message box that shows meanwhile with OK; returns what the
   // boxes showed, in order.
   static std::vector<Box> boxesAnsweredDuring(const std::function<void()>& steps) {
     std::vector<Box> boxes;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&boxes] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+    ModalAnswer::eachDuring(steps, [&boxes](QWidget& modal) {
+      if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
         boxes.push_back({box->windowTitle(), box->text(), box->standardButtons(), box->icon()});
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
           ok->click();
@@ -103,13 +51,10 @@ protected:
           box->close();
       }
     });
-    watch.start(10);
-    steps();
     return boxes;
   }
 
-  QTemporaryDir directory;
-  std::map<std::string, std::optional<std::string>> previous;
+  DeviceFiles devices;
 };
 
 TEST_F(OrvanePrintTest, PrintButtonSendsTheWholeFieldToThePrinter) {
@@ -139,11 +84,11 @@ TEST_F(OrvanePrintTest, PrintButtonSendsTheWholeFieldToThePrinter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     driver->bannerEdit()->clear();
-    forgetPrinted();
+    devices.forgetPrinted();
     c.fill();
     const std::string field = driver->result();
-    pressPrint();
-    EXPECT_EQ(printed(), (Printed{{"PRN", c.sent}}));
+    driver->pressPrint();
+    EXPECT_EQ(devices.printed(), (Printed{{"PRN", c.sent}}));
     EXPECT_EQ(driver->result(), field);
   }
 }
@@ -156,22 +101,22 @@ TEST_F(OrvanePrintTest, EachDeviceItemPrintsToItsOwnDeviceFromEitherMenu) {
     for (const bool optionsMenu : {true, false}) {
       SCOPED_TRACE(std::string(item) +
                    (optionsMenu ? " in the options menu" : " in the print menu"));
-      forgetPrinted();
-      QMenu* menu = optionsMenu ? openDeviceSubmenu() : openPrintMenu();
+      devices.forgetPrinted();
+      QMenu* menu = optionsMenu ? driver->openDeviceSubmenu() : driver->openPrintMenu();
       ASSERT_NE(menu, nullptr);
-      EXPECT_EQ(OrvaneDriver::choose(menu, item), nullptr);
-      EXPECT_EQ(printed(), (Printed{{device, "Hi\f\r\n"}}));
+      EXPECT_EQ(ContextMenu::choose(menu, item), nullptr);
+      EXPECT_EQ(devices.printed(), (Printed{{device, "Hi\f\r\n"}}));
     }
   }
 
   // No choice is remembered: the check mark stays on LPT1, the field as it was.
   for (const bool optionsMenu : {true, false}) {
     SCOPED_TRACE(optionsMenu ? "options menu" : "print menu");
-    QMenu* menu = optionsMenu ? openDeviceSubmenu() : openPrintMenu();
+    QMenu* menu = optionsMenu ? driver->openDeviceSubmenu() : driver->openPrintMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(OrvaneDriver::item(menu, "LPT1:")->isChecked());
-    EXPECT_FALSE(OrvaneDriver::item(menu, "COM4:")->isChecked());
-    OrvaneDriver::closeMenus();
+    EXPECT_TRUE(ContextMenu::item(menu, "LPT1:")->isChecked());
+    EXPECT_FALSE(ContextMenu::item(menu, "COM4:")->isChecked());
+    ContextMenu::closeAll();
   }
   EXPECT_EQ(driver->result(), "Hi");
 }
@@ -182,23 +127,22 @@ TEST_F(OrvanePrintTest, ADeviceThatCannotBeOpenedShowsOneErrorBoxAndGetsNothing)
     std::function<void()> print;
   };
   const Case cases[] = {
-      {"PRN", [this] { pressPrint(); }},
-      {"LPT2", [this] { OrvaneDriver::choose(openPrintMenu(), "LPT2:"); }},
-      {"COM3", [this] { OrvaneDriver::choose(openDeviceSubmenu(), "COM3:"); }},
+      {"PRN", [this] { driver->pressPrint(); }},
+      {"LPT2", [this] { ContextMenu::choose(driver->openPrintMenu(), "LPT2:"); }},
+      {"COM3", [this] { ContextMenu::choose(driver->openDeviceSubmenu(), "COM3:"); }},
   };
   const Box errorBox{"Orvane printing error", "An error occurred while printing the banner.",
                      QMessageBox::Ok, QMessageBox::Critical};
   QTest::keyClicks(driver->bannerEdit(), "Hi");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.device);
-    forgetPrinted();
-    const std::string unreachable = device("missing") + "/" + c.device;
-    pointDevice(c.device, unreachable);
+    devices.forgetPrinted();
+    const QString unreachable = devices.path("missing") + "/" + c.device;
+    const DeviceOverride away(c.device, unreachable.toStdString());
     EXPECT_EQ(boxesAnsweredDuring(c.print), std::vector<Box>{errorBox});
-    EXPECT_EQ(printed(), Printed{});
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(unreachable)));
+    EXPECT_EQ(devices.printed(), Printed{});
+    EXPECT_FALSE(QFile::exists(unreachable));
     EXPECT_EQ(driver->result(), "Hi");
-    pointDevice(c.device, device(c.device));
   }
 }
 } // namespace

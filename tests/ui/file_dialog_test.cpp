@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -13,10 +11,12 @@
 #include <functional>
 #include <vector>
 
+#include "FileDialogAnswer.h"
 #include "IException.h"
 #include "IFrameWindow.h"
 #include "IObserver.h"
 #include "IVBFileDialog.h"
+#include "ModalAnswer.h"
 
 namespace {
 // What an observer finds in the dialog while it announces.
@@ -47,69 +47,9 @@ private:
   IVBFileDialog& dialog;
 };
 
-// What the user saw in the host's dialog.
-struct Seen {
-  QString title;
-  QString okText;
-  QString typedName;  // the name in the file name field
-  QString proposed;   // the full name that the dialog would choose as it stands
-  QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-  QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
-  QWidget* parent = nullptr;
-  Qt::WindowModality modality = Qt::NonModal;
-};
-
-QAbstractButton* buttonOfRole(QFileDialog& dialog, QDialogButtonBox::ButtonRole role) {
-  auto* box = dialog.findChild<QDialogButtonBox*>();
-  for (QAbstractButton* button : box->buttons())
-    if (box->buttonRole(button) == role)
-      return button;
-  return nullptr;
-}
-
-// Runs `act` on the next modal widget of type W once it is shown and active: the file dialog
-// follows typing only in a field that has the focus.
-template <class W>
-void whenShown(std::function<void(W&)> act) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, act] {
-    auto* widget = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (widget == nullptr || !widget->isActiveWindow())
-      return;
-    poll->stop();
-    poll->deleteLater();
-    act(*widget);
-  });
-  poll->start(10);
-}
-
-// Notes what the user sees in the next file dialog, then does `act` there.
-void whenDialogShown(Seen& seen, std::function<void(QFileDialog&)> act) {
-  whenShown<QFileDialog>([&seen, act](QFileDialog& dialog) {
-    seen = {dialog.windowTitle(),
-            buttonOfRole(dialog, QDialogButtonBox::AcceptRole)->text(),
-            dialog.findChild<QLineEdit*>("fileNameEdit")->text(),
-            dialog.selectedFiles().value(0),
-            dialog.acceptMode(),
-            dialog.fileMode(),
-            dialog.parentWidget(),
-            dialog.windowModality()};
-    act(dialog);
-  });
-}
-
 // Types `name` over the proposed one and presses Return.
-std::function<void(QFileDialog&)> choose(const QString& name) {
-  return [name](QFileDialog& dialog) {
-    auto* field = dialog.findChild<QLineEdit*>("fileNameEdit");
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, name);
-    QTest::keyClick(field, Qt::Key_Return);
-  };
-}
-
-void cancel(QFileDialog& dialog) {
-  QTest::mouseClick(buttonOfRole(dialog, QDialogButtonBox::RejectRole), Qt::LeftButton);
+FileDialogAnswer::Act choose(const QString& name) {
+  return [name](QFileDialog& dialog) { FileDialogAnswer::type(dialog, name); };
 }
 
 IString hostName(const QString& path) {
@@ -119,6 +59,11 @@ IString hostName(const QString& path) {
 class FileDialogTest : public testing::Test {
 protected:
   QString path(const char* name) const { return directory.filePath(name); }
+
+  // Notes what the next file dialog shows, then does `act` there; the watch ends with the owner.
+  void whenDialogShown(FileDialogAnswer::Act act) {
+    FileDialogAnswer::whenShown(seen, act, owner.widget());
+  }
 
   void write(const char* name, const QByteArray& bytes) const {
     QFile file(path(name));
@@ -131,7 +76,7 @@ protected:
                      IRectangle({0, 0}, {400, 300}), IFrameWindow::defaultStyle(), "Owner"};
   IVBFileDialog dialog{&owner};
   Recorder recorder{dialog};
-  Seen seen;
+  FileDialogAnswer::Seen seen;
 };
 } // namespace
 
@@ -139,7 +84,7 @@ TEST_F(FileDialogTest, OpenDialogTakesTheChosenFileBeforeItAnnouncesOk) {
   write("banner.txt", "abc\x1A");
   dialog.setTitle("Import \x84");
   dialog.setOKButtonText("Open");
-  whenDialogShown(seen, choose(path("banner.txt")));
+  whenDialogShown(choose(path("banner.txt")));
 
   EXPECT_EQ(dialog.showModally(), 1u);
 
@@ -160,7 +105,7 @@ TEST_F(FileDialogTest, SaveDialogProposesItsNameAndThenTheFileConfirmedLast) {
   dialog.setFileName("MyBanner.txt");
   dialog.setOKButtonText("Save banner");
   dialog.setSaveAsDialog();
-  whenDialogShown(seen, choose(path("new.txt")));
+  whenDialogShown(choose(path("new.txt")));
   EXPECT_EQ(dialog.showModally(), 1u);
   EXPECT_EQ(seen.typedName, "MyBanner.txt");
   EXPECT_EQ(seen.okText, "Save banner");
@@ -168,7 +113,7 @@ TEST_F(FileDialogTest, SaveDialogProposesItsNameAndThenTheFileConfirmedLast) {
   EXPECT_EQ(recorder.entries,
             (std::vector<Announced>{{IVBFileDialog::pressedOkId, hostName(path("new.txt")), true}}));
 
-  whenDialogShown(seen, cancel);
+  whenDialogShown(FileDialogAnswer::cancel);
   EXPECT_EQ(dialog.showModally(), 0u);
   EXPECT_EQ(seen.proposed, path("new.txt"));
   EXPECT_EQ(recorder.entries.size(), 1u);
@@ -184,16 +129,17 @@ TEST_F(FileDialogTest, CancelAnnouncesNothingAndKeepsTheProposedName) {
       fresh.setSaveAsDialog();
     fresh.setFileName(hostName(path("kept.txt")).c_str());
 
-    whenDialogShown(seen, cancel);
+    whenDialogShown(FileDialogAnswer::cancel);
     EXPECT_EQ(fresh.showModally(), 0u);
     EXPECT_TRUE(watching.entries.empty());
     EXPECT_THROW(fresh.fileName(), IInvalidRequest);
 
     // Accepting the proposal as it stands; a save over it is confirmed.
     if (saveAs)
-      whenShown<QMessageBox>([](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); });
-    whenDialogShown(seen, [](QFileDialog& dialog) {
-      QTest::keyClick(dialog.findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+      ModalAnswer::whenShown<QMessageBox>(
+          [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, owner.widget());
+    whenDialogShown([](QFileDialog& dialog) {
+      QTest::keyClick(FileDialogAnswer::nameField(dialog), Qt::Key_Return);
     });
     EXPECT_EQ(fresh.showModally(), 1u);
     EXPECT_EQ(seen.proposed, path("kept.txt"));
@@ -207,15 +153,15 @@ TEST_F(FileDialogTest, NamesNoFileBeforeItHasBeenShownAndClosed) {
 
 TEST_F(FileDialogTest, WhileShownRefusesToShowAgainOrToNameAFile) {
   write("first.txt", "x");
-  whenDialogShown(seen, choose(path("first.txt")));
+  whenDialogShown(choose(path("first.txt")));
   dialog.showModally();
 
-  whenDialogShown(seen, [this](QFileDialog& shown) {
+  whenDialogShown([this](QFileDialog& shown) {
     // Should a second dialog open after all, it is closed rather than left waiting.
     QTimer::singleShot(0, &shown, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_THROW(dialog.showModally(), IInvalidRequest);
     EXPECT_THROW(dialog.fileName(), IInvalidRequest);
-    cancel(shown);
+    FileDialogAnswer::cancel(shown);
   });
   EXPECT_EQ(dialog.showModally(), 0u);
   EXPECT_EQ(dialog.fileName(), hostName(path("first.txt")));
@@ -233,15 +179,17 @@ TEST_F(FileDialogTest, SavingOverAnExistingFileAsksFirst) {
     SCOPED_TRACE(c.answer == QMessageBox::Yes ? "yes" : "no");
     recorder.entries.clear();
     bool asked = false;
-    whenShown<QMessageBox>([&asked, &c](QMessageBox& box) {
-      asked = true;
-      box.button(c.answer)->click();
-    });
+    ModalAnswer::whenShown<QMessageBox>(
+        [&asked, &c](QMessageBox& box) {
+          asked = true;
+          box.button(c.answer)->click();
+        },
+        owner.widget());
     // Declining the question leaves the file dialog open, to be cancelled.
-    whenDialogShown(seen, [this](QFileDialog& shown) {
+    whenDialogShown([this](QFileDialog& shown) {
       choose(path("old.txt"))(shown);
       if (shown.isVisible())
-        cancel(shown);
+        FileDialogAnswer::cancel(shown);
     });
     EXPECT_EQ(dialog.showModally(), c.result);
     EXPECT_TRUE(asked);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -15,23 +13,9 @@
 #include "IObserver.h"
 #include "IResourceId.h"
 #include "IVBFlyText.h"
+#include "PointerRest.h"
 
 namespace {
-// The fly-over window on show, if any.
-QLabel* shownFlyWindow() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    auto* label = qobject_cast<QLabel*>(window);
-    if (label != nullptr && label->isVisible() && label->windowType() == Qt::ToolTip)
-      return label;
-  }
-  return nullptr;
-}
-
-QString shownFlyText() {
-  const QLabel* window = shownFlyWindow();
-  return window == nullptr ? QString() : window->text();
-}
-
 // Counts every announcement of a notifier.
 class Announcements : public IObserver {
 public:
@@ -61,14 +45,7 @@ protected:
     canvas.setColumnWidth(2, 10, true).setRowHeight(2, 10, true).setRowHeight(5, 10, true);
     flyText.setFont(IFont("Helv", 8));
     frame.show();
-    frame.widget()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(frame.widget()));
-  }
-
-  // Moves the pointer onto `widget` and waits until the info area shows `longText`.
-  bool restOver(QWidget* widget, QPoint at, const char* longText) {
-    QTest::mouseMove(widget, at);
-    return QTest::qWaitFor([&] { return infoArea.text() == longText; });
+    EXPECT_TRUE(PointerRest::activate(frame.widget()));
   }
 
   QWidget* resultViewport() const {
@@ -106,10 +83,10 @@ TEST_F(FlyTextTest, ThePointerRestingOnAWindowShowsItsTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.over);
-    ASSERT_TRUE(restOver(c.widget, c.at, c.longText)) << infoArea.text();
-    EXPECT_EQ(shownFlyText(), c.flyOver);
-    if (shownFlyWindow() != nullptr) {
-      EXPECT_EQ(shownFlyWindow()->font().pointSize(), 8);
+    ASSERT_TRUE(PointerRest::over(c.widget, c.at, infoArea, c.longText)) << infoArea.text();
+    EXPECT_EQ(PointerRest::flyText(), c.flyOver);
+    if (PointerRest::flyWindow() != nullptr) {
+      EXPECT_EQ(PointerRest::flyWindow()->font().pointSize(), 8);
     }
   }
 }
@@ -117,7 +94,7 @@ TEST_F(FlyTextTest, ThePointerRestingOnAWindowShowsItsTexts) {
 TEST_F(FlyTextTest, LongTextsWaitForTheLongTextControl) {
   EXPECT_EQ(flyText.longTextControl(), nullptr);
   QTest::mouseMove(resultViewport(), {20, 20});
-  ASSERT_TRUE(QTest::qWaitFor([] { return shownFlyText() == "Résultat"; }));
+  ASSERT_TRUE(QTest::qWaitFor([] { return PointerRest::flyText() == "Résultat"; }));
   EXPECT_EQ(infoArea.text(), " ");
 
   flyText.enableNotification();
@@ -127,19 +104,18 @@ TEST_F(FlyTextTest, LongTextsWaitForTheLongTextControl) {
   EXPECT_EQ(announcements.count, 0);
   EXPECT_EQ(infoArea.text(), " ");
 
-  EXPECT_TRUE(restOver(phrase.widget(), {5, 5}, "Type the phrase"));
+  EXPECT_TRUE(PointerRest::over(phrase.widget(), {5, 5}, infoArea, "Type the phrase"));
 }
 
 TEST_F(FlyTextTest, NoHelpWhileTheFrameIsNotActive) {
   flyText.setLongTextControl(&infoArea);
   QWidget other;
   other.show();
-  other.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_TRUE(PointerRest::activate(&other));
 
   QTest::mouseMove(resultViewport(), {20, 20});
   QTest::qWait(1000);  // longer than any rest
   EXPECT_EQ(infoArea.text(), " ");
-  EXPECT_EQ(shownFlyWindow(), nullptr);
+  EXPECT_EQ(PointerRest::flyWindow(), nullptr);
 }
 } // namespace

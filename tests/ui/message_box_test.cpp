@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <vector>
 
 #include "IException.h"
 #include "IMessageBox.h"
 #include "IWindow.h"
+#include "ModalAnswer.h"
 
 namespace {
 // What the user saw in the box before pressing `answer`.
@@ -23,18 +22,11 @@ struct Seen {
 
 // Presses `answer` in the next modal message box, as the user would.
 void answerNextBox(QMessageBox::StandardButton answer, Seen& seen) {
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, answer, &seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr)
-      return;
-    poll->deleteLater();
-    poll->stop();
-    seen = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-            box->parentWidget() != nullptr};
-    QTest::mouseClick(box->button(answer), Qt::LeftButton);
+  ModalAnswer::whenShown<QMessageBox>([answer, &seen](QMessageBox& box) {
+    seen = {box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+            box.parentWidget() != nullptr};
+    QTest::mouseClick(box.button(answer), Qt::LeftButton);
   });
-  poll->start(10);
 }
 } // namespace
 

@@ -5,16 +5,15 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QWindow>
 #include <functional>
 #include <vector>
 
-#include "IEvent.h"
+#include "CommandRecorder.h"
+#include "ContextMenu.h"
 #include "IException.h"
 #include "IFrameWindow.h"
 #include "IMultiCellCanvas.h"
 #include "IMultiLineEdit.h"
-#include "IObserver.h"
 #include "IPopUpMenu.h"
 #include "IResourceId.h"
 #include "IToolBar.h"
@@ -22,28 +21,6 @@
 #include "IVBPopupMenuHandler.h"
 
 namespace {
-// Records the commands that a window announces, and its button clicks.
-class CommandRecorder : public IObserver {
-public:
-  explicit CommandRecorder(IWindow& window) : window(window) { handleNotificationsFor(window); }
-  ~CommandRecorder() override { stopHandlingNotificationsFor(window); }
-
-  IObserver& dispatchNotificationEvent(const INotificationEvent& event) override {
-    if (event.notificationId() == IWindow::commandId)
-      commands.push_back(
-          static_cast<const IEvent*>(event.eventData().asPointer())->parameter1().number1());
-    if (event.notificationId() == IButton::buttonClickId)
-      ++clicks;
-    return *this;
-  }
-
-  std::vector<unsigned long> commands;
-  int clicks = 0;
-
-private:
-  IWindow& window;
-};
-
 // The seven devices, at the top level or in a submenu.
 void addDevices(IMenu& menu, unsigned long submenuId) {
   menu.addText(15030, "LPT1:", submenuId)
@@ -85,31 +62,6 @@ void buildOptionsMenu(IPopUpMenu& menu) {
   menu.removeConditionalCascade(15011);
 }
 
-QMenu* openMenu() {
-  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
-}
-
-QAction* actionShowing(const QMenu* menu, const QString& text) {
-  for (QAction* action : menu->actions()) {
-    if (action->text() == text)
-      return action;
-  }
-  ADD_FAILURE() << "no item " << text.toStdString();
-  return nullptr;
-}
-
-// Clicks an item as a user does; returns the menu that is open afterwards.
-QMenu* choose(QMenu* menu, const QString& text) {
-  const QRect item = menu->actionGeometry(actionShowing(menu, text));
-  QTest::mouseClick(menu, Qt::LeftButton, {}, item.center());
-  return openMenu();
-}
-
-void closeMenus() {
-  while (QWidget* popup = QApplication::activePopupWidget())
-    popup->close();
-}
-
 // A shown result field with the options menu on it.
 class PopUpMenuTest : public testing::Test {
 protected:
@@ -121,15 +73,10 @@ protected:
     field.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(field.widget()));
   }
-  ~PopUpMenuTest() override { closeMenus(); }
+  ~PopUpMenuTest() override { ContextMenu::closeAll(); }
 
   QWidget* textArea() const { return static_cast<QPlainTextEdit*>(field.widget())->viewport(); }
-  // Right-clicks through the window system, which turns the click into a context request.
-  QMenu* rightClick(QWidget* widget, QPoint at = QPoint(20, 30)) {
-    QWindow* window = widget->window()->windowHandle();
-    QTest::mouseClick(window, Qt::RightButton, {}, window->mapFromGlobal(widget->mapToGlobal(at)));
-    return openMenu();
-  }
+  QMenu* rightClickText() { return ContextMenu::rightClick(textArea(), QPoint(20, 30)); }
 
   IMultiLineEdit field{15018, IWindow::desktopWindow(), IWindow::desktopWindow()};
   IPopUpMenu options{&field, 15000};
@@ -138,28 +85,28 @@ protected:
 };
 
 TEST_F(PopUpMenuTest, ContextRequestOpensTheMenuAtThePointer) {
-  QMenu* menu = rightClick(textArea());
+  QMenu* menu = rightClickText();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->objectName(), "15000");  // not the field's own menu
   EXPECT_EQ(menu->pos(), textArea()->mapToGlobal(QPoint(20, 30)));
   EXPECT_EQ(menu->actions().first()->text(), "Options");
-  closeMenus();
+  ContextMenu::closeAll();
 
   // The menu key asks the field itself, whose own menu must not show instead.
   QContextMenuEvent keyRequest(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(250, 150));
   QApplication::sendEvent(field.widget(), &keyRequest);
-  menu = openMenu();
+  menu = ContextMenu::shown();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->objectName(), "15000");
   EXPECT_EQ(menu->pos(), QPoint(250, 150));
   EXPECT_TRUE(recorder.commands.empty());
-  closeMenus();
+  ContextMenu::closeAll();
 
   // Asked directly, the menu counts from the desktop's lower-left corner.
   const long top = IWindow::desktopWindow()->size().height() - 1;
   options.show(IPoint(40, top - 60));
-  ASSERT_NE(openMenu(), nullptr);
-  EXPECT_EQ(openMenu()->pos(), QPoint(40, 60));
+  ASSERT_NE(ContextMenu::shown(), nullptr);
+  EXPECT_EQ(ContextMenu::shown()->pos(), QPoint(40, 60));
 }
 
 TEST_F(PopUpMenuTest, ChoosingAnItemSendsItsIdThroughTheOwner) {
@@ -171,23 +118,23 @@ TEST_F(PopUpMenuTest, ChoosingAnItemSendsItsIdThroughTheOwner) {
       {"C&ut all", 15003}, {"Cop&y selection", 15006}, {"&Save as...", 15010}, {"E&xit", 15013}};
   for (const Case& c : cases) {
     recorder.commands.clear();
-    EXPECT_EQ(choose(rightClick(textArea()), c.text), nullptr);
+    EXPECT_EQ(ContextMenu::choose(rightClickText(), c.text), nullptr);
     EXPECT_EQ(recorder.commands, std::vector<unsigned long>{c.command}) << c.text.toStdString();
   }
 
   // By keyboard, the first item that can be chosen is the one after the title.
   recorder.commands.clear();
-  QMenu* menu = rightClick(textArea());
+  QMenu* menu = rightClickText();
   QTest::keyClick(menu, Qt::Key_Down);
   QTest::keyClick(menu, Qt::Key_Return);
   EXPECT_EQ(recorder.commands, std::vector<unsigned long>{15003});
 }
 
 TEST_F(PopUpMenuTest, TitleCannotBeChosen) {
-  QMenu* menu = rightClick(textArea());
-  QAction* title = actionShowing(menu, "Options");
+  QMenu* menu = rightClickText();
+  QAction* title = ContextMenu::item(menu, "Options");
   EXPECT_FALSE(title->isEnabled());
-  choose(menu, "Options");
+  ContextMenu::choose(menu, "Options");
   title->trigger();
   EXPECT_TRUE(recorder.commands.empty());
   EXPECT_TRUE(options.menuItem(15001).isStatic());
@@ -196,25 +143,23 @@ TEST_F(PopUpMenuTest, TitleCannotBeChosen) {
 TEST_F(PopUpMenuTest, DeviceSubmenuSendsDeviceIdsAndTheCheckMarkStays) {
   // Clicking "~Print to" opens its submenu after the toolkit's short delay.
   const auto openDevices = [this] {
-    QMenu* devices = actionShowing(rightClick(textArea()), "&Print to")->menu();
-    choose(openMenu(), "&Print to");
-    EXPECT_TRUE(QTest::qWaitFor([devices] { return openMenu() == devices; }, 2000));
-    return devices;
+    return ContextMenu::openSubmenu(rightClickText(), "&Print to");
   };
   QMenu* devices = openDevices();
+  ASSERT_NE(devices, nullptr);
   EXPECT_EQ(devices->objectName(), "15011");
   EXPECT_EQ(devices->actions().size(), 8);
   EXPECT_TRUE(recorder.commands.empty());
   devices->menuAction()->trigger();  // even when forced, the submenu's item sends nothing
   EXPECT_TRUE(recorder.commands.empty());
 
-  QAction* lpt1 = actionShowing(devices, "LPT1:");
+  QAction* lpt1 = ContextMenu::item(devices, "LPT1:");
   EXPECT_TRUE(lpt1->isChecked());
-  EXPECT_EQ(choose(devices, "LPT2:"), nullptr);
-  choose(openDevices(), "LPT1:");
+  EXPECT_EQ(ContextMenu::choose(devices, "LPT2:"), nullptr);
+  ContextMenu::choose(openDevices(), "LPT1:");
   EXPECT_EQ(recorder.commands, (std::vector<unsigned long>{15031, 15030}));
   EXPECT_TRUE(lpt1->isChecked());
-  EXPECT_FALSE(actionShowing(devices, "LPT2:")->isChecked());
+  EXPECT_FALSE(ContextMenu::item(devices, "LPT2:")->isChecked());
   EXPECT_TRUE(options.menuItem(15030).isChecked());
 }
 
@@ -237,7 +182,7 @@ TEST_F(PopUpMenuTest, ItemTakesTheCopysStylesAndAttributes) {
       {"disabled", &IMenuItem::setDisabled, &IMenuItem::isDisabled, false, false},
       {"highlighted", &IMenuItem::setHighlighted, &IMenuItem::isHighlighted, true, false},
   };
-  QAction* flush = actionShowing(rightClick(textArea()), "&Flush");
+  QAction* flush = ContextMenu::item(rightClickText(), "&Flush");
   for (const Case& c : cases) {
     IMenuItem copy = options.menuItem(15007);
     (copy.*c.set)(true);
@@ -279,11 +224,11 @@ TEST_F(PopUpMenuTest, ButtonMenuSendsThroughTheButtonOnly) {
   frame.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.widget()));
 
-  QMenu* menu = rightClick(printButton.widget(), QPoint(5, 5));
+  QMenu* menu = ContextMenu::rightClick(printButton.widget());
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->objectName(), "15029");  // not the frame's tool-bar menu
-  EXPECT_TRUE(actionShowing(menu, "LPT1:")->isChecked());
-  choose(menu, "LPT2:");
+  EXPECT_TRUE(ContextMenu::item(menu, "LPT1:")->isChecked());
+  ContextMenu::choose(menu, "LPT2:");
   EXPECT_EQ(buttonRecorder.commands, std::vector<unsigned long>{15031});
   EXPECT_EQ(buttonRecorder.clicks, 0);
   EXPECT_TRUE(recorder.commands.empty());
@@ -292,14 +237,14 @@ TEST_F(PopUpMenuTest, ButtonMenuSendsThroughTheButtonOnly) {
 
 TEST_F(PopUpMenuTest, DetachedHandlerOpensNothing) {
   handler.stopHandlingEventsFor(&field);
-  QMenu* menu = rightClick(textArea());
+  QMenu* menu = rightClickText();
   ASSERT_NE(menu, nullptr);
   EXPECT_NE(menu->objectName(), "15000");  // the field's own menu
-  closeMenus();
+  ContextMenu::closeAll();
   QContextMenuEvent keyRequest(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                field.widget()->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(field.widget(), &keyRequest);
-  menu = openMenu();
+  menu = ContextMenu::shown();
   ASSERT_NE(menu, nullptr);
   EXPECT_NE(menu->objectName(), "15000");
   EXPECT_TRUE(recorder.commands.empty());

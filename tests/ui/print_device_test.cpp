@@ -2,40 +2,15 @@
 
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
 
+#include "DeviceOverride.h"
 #include "IDeviceStream.h"
 
 namespace {
-// Points a device name at a file for the life of the object, as a user does.
-class DeviceOverride {
-public:
-  DeviceOverride(const std::string& deviceName, const std::string& path)
-      : variable("ORVANE_DEVICE_" + deviceName) {
-    if (const char* value = std::getenv(variable.c_str()))
-      previous = value;
-    if (path.empty())
-      ::unsetenv(variable.c_str());
-    else
-      ::setenv(variable.c_str(), path.c_str(), 1);
-  }
-  ~DeviceOverride() {
-    if (previous)
-      ::setenv(variable.c_str(), previous->c_str(), 1);
-    else
-      ::unsetenv(variable.c_str());
-  }
-
-private:
-  std::string variable;
-  std::optional<std::string> previous;
-};
-
 bool exists(const std::string& path) {
   struct stat status;
   return ::stat(path.c_str(), &status) == 0;
