@@ -44,7 +44,7 @@ public:
   void bannerSaved();
 
 private:
-  friend struct QKOrvaneInspector;
+  friend struct QKOrvaneAccess;
 
   template <class Part>
   void create(Part*& member);

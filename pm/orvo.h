@@ -21,7 +21,7 @@ public:
   virtual bool makeConnections();
 
 private:
-  friend struct OrvoInspector;
+  friend struct OrvoAccess;
 
   orvoQKMainFactory* factory = nullptr;
   MainWindowVariable* mainWindow = nullptr;

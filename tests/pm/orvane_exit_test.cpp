@@ -5,7 +5,7 @@
 #include "ModalAnswer.h"
 #include "OrvaneDriver.h"
 #include "OrvaneWindowFixture.h"
-#include "QKOrvaneInspector.h"
+#include "QKOrvaneAccess.h"
 #include "orvo.h"
 
 namespace {
@@ -42,6 +42,6 @@ TEST(OrvaneExitRunTest, ExitItemEndsTheModalRun) {
   part->initializePart();  // returns when the modal run has ended
 
   EXPECT_EQ(OrvaneDriver::shownWindow(), nullptr);
-  EXPECT_EQ(OrvoInspector::mainWindow(*part).target(), nullptr);
+  EXPECT_EQ(OrvoAccess::mainWindow(*part).target(), nullptr);
 }
 } // namespace

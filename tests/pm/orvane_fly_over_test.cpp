@@ -6,7 +6,7 @@
 #include "IDynamicLinkLibrary.h"
 #include "OrvaneWindowFixture.h"
 #include "PointerRest.h"
-#include "QKOrvaneInspector.h"
+#include "QKOrvaneAccess.h"
 
 namespace {
 // The main window as the active window, where the fly-over help follows the pointer.
@@ -17,11 +17,11 @@ protected:
     ASSERT_TRUE(PointerRest::activate(window->widget()));
   }
 
-  IInfoArea& infoArea() const { return QKOrvaneInspector::infoArea(*window); }
+  IInfoArea& infoArea() const { return QKOrvaneAccess::infoArea(*window); }
 };
 
 TEST_F(OrvaneFlyOverTest, TheInfoAreaTakesTheLongTextsFromTheStart) {
-  EXPECT_EQ(QKOrvaneInspector::flyText(*window).longTextControl(), &infoArea());
+  EXPECT_EQ(QKOrvaneAccess::flyText(*window).longTextControl(), &infoArea());
   EXPECT_EQ(infoArea().text(), " ");
 }
 

@@ -14,7 +14,7 @@
 #include "ModalAnswer.h"
 #include "OrvaneDriver.h"
 #include "OrvaneWindowFixture.h"
-#include "QKOrvaneInspector.h"
+#include "QKOrvaneAccess.h"
 
 namespace {
 const QStringList deviceItems = {"LPT1:", "LPT2:", "LPT3:", "", "COM1:", "COM2:", "COM3:", "COM4:"};
@@ -41,9 +41,9 @@ class OrvaneMenuTest : public OrvaneWindowFixture {
 protected:
   void SetUp() override {
     OrvaneWindowFixture::SetUp();
-    fieldCommands = std::make_unique<CommandRecorder>(QKOrvaneInspector::bannerEdit(*window));
+    fieldCommands = std::make_unique<CommandRecorder>(QKOrvaneAccess::bannerEdit(*window));
     printButtonCommands =
-        std::make_unique<CommandRecorder>(QKOrvaneInspector::printButton(*window));
+        std::make_unique<CommandRecorder>(QKOrvaneAccess::printButton(*window));
     driver->typePhrase("Hi");
     driver->pressGenerate();
   }

@@ -9,7 +9,7 @@
 #include "IMultiLineEdit.h"
 #include "OrvaneDriver.h"
 #include "OrvaneWindowFixture.h"
-#include "QKOrvaneInspector.h"
+#include "QKOrvaneAccess.h"
 #include "QKOrvane.h"
 #include "glyph_table.h"
 #include "orvo.h"
@@ -22,7 +22,7 @@ TEST(OrvaneStartTest, CreationChainShowsTheWindowModallyUntilExit) {
   bool heldWhenShown = false;
   std::string firstResult, secondResult;
   OrvaneDriver::whenShown([&](OrvaneDriver& driver) {
-    heldWhenShown = OrvoInspector::mainWindow(*part).target() != nullptr;
+    heldWhenShown = OrvoAccess::mainWindow(*part).target() != nullptr;
     driver.typePhrase("Hi");
     driver.pressGenerate();
     firstResult = driver.result();
@@ -39,7 +39,7 @@ TEST(OrvaneStartTest, CreationChainShowsTheWindowModallyUntilExit) {
   // leading empty line stand between them.
   EXPECT_EQ(secondResult, hiBanner + hiBanner);
   EXPECT_EQ(OrvaneDriver::shownWindow(), nullptr);
-  EXPECT_EQ(OrvoInspector::mainWindow(*part).target(), nullptr);
+  EXPECT_EQ(OrvoAccess::mainWindow(*part).target(), nullptr);
   // No primary window is left, so the message loop ends at once.
   ICurrentApplication::current().run();
 }
@@ -79,11 +79,11 @@ TEST_F(OrvaneWindowFixture, GeneratePastTheTextLimitChangesNothing) {
 }
 
 TEST_F(OrvaneWindowFixture, ShowAndHideRestartTheAnimationThenFillTheGlyphTable) {
-  IAnimatedButton& generate = QKOrvaneInspector::generateButton(*window);
+  IAnimatedButton& generate = QKOrvaneAccess::generateButton(*window);
   EXPECT_TRUE(generate.isAnimating());
   EXPECT_EQ(generate.currentBitmapIndex(), 1u);
-  EXPECT_LT(QKOrvaneInspector::indexOf(*window, QKOrvaneInspector::animationConnection(*window)),
-            QKOrvaneInspector::indexOf(*window, QKOrvaneInspector::glyphTableConnection(*window)));
+  EXPECT_LT(QKOrvaneAccess::indexOf(*window, QKOrvaneAccess::animationConnection(*window)),
+            QKOrvaneAccess::indexOf(*window, QKOrvaneAccess::glyphTableConnection(*window)));
 
   std::memset(glyph_table, 0, sizeof glyph_table);
   window->hide();
@@ -100,7 +100,7 @@ TEST_F(OrvaneWindowFixture, ShowAndHideRestartTheAnimationThenFillTheGlyphTable)
 }
 
 TEST_F(OrvaneWindowFixture, ExitCommandOfTheResultFieldClosesTheWindow) {
-  IMultiLineEdit& edit = QKOrvaneInspector::bannerEdit(*window);
+  IMultiLineEdit& edit = QKOrvaneAccess::bannerEdit(*window);
   edit.handleCommand(15012);
   edit.handleCommand(static_cast<unsigned short>(15013 + 1));
   QApplication::processEvents();

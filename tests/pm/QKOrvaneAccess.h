@@ -9,7 +9,7 @@
 #include "orvo.h"
 
 // What the window tests look at inside the main window and the main part.
-struct QKOrvaneInspector {
+struct QKOrvaneAccess {
   static IAnimatedButton& generateButton(QKOrvane& window) { return *window.generateButton; }
   static IMultiLineEdit& bannerEdit(QKOrvane& window) { return *window.bannerEdit; }
   static IToolBarButton& printButton(QKOrvane& window) { return *window.printButton; }
@@ -26,6 +26,6 @@ struct QKOrvaneInspector {
   }
 };
 
-struct OrvoInspector {
+struct OrvoAccess {
   static MainWindowVariable& mainWindow(orvo& part) { return *part.mainWindow; }
 };
