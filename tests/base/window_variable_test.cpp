@@ -85,11 +85,11 @@ TEST_F(WindowVariableTest, SetTargetLeavesTheOldWindowWithoutDeletingIt) {
 TEST_F(WindowVariableTest, PassesTheWindowsNotificationsOnUnchanged) {
   INotifier* announcer = nullptr;
   unsigned long data = 0;
-  RecordingObserver watcher("watcher", log, [&](const INotificationEvent& event) {
+  RecordingObserver passedOn("passedOn", log, [&](const INotificationEvent& event) {
     announcer = &event.notifier();
     data = event.eventData().asUnsignedLong();
   });
-  variable.setTarget(&first).addObserver(watcher);
+  variable.setTarget(&first).addObserver(passedOn);
   ids.clear();
 
   first.notifyObservers(INotificationEvent(pingId, first, true, IEventData(42ul)));
@@ -98,7 +98,7 @@ TEST_F(WindowVariableTest, PassesTheWindowsNotificationsOnUnchanged) {
   EXPECT_EQ(announcer, &first);
   EXPECT_EQ(data, 42ul);
   EXPECT_EQ(variable.target(), &first);
-  variable.removeObserver(watcher);
+  variable.removeObserver(passedOn);
 }
 
 // Observers are told of the deletion while the variable still names the window; after that it
