@@ -15,6 +15,7 @@
 #include "IVBFlyText.h"
 #include "IVBPopupMenuHandler.h"
 #include "LongTextConnection.h"
+#include "QKOrvaneMenuIds.h"
 
 static const char readyText[] = "QKOrvane::readyId";
 const INotificationId QKOrvane::readyId = readyText;
@@ -39,20 +40,20 @@ struct MenuEntry {
   const char* text;
 };
 
+// The separators are numbered with the items.
 const MenuEntry optionsItems[] = {
-  {15001, "Options"}, {15002, nullptr}, {15003, "C~ut all"}, {15004, "Cu~t selection"},
-  {15005, "~Copy all"}, {15006, "Cop~y selection"}, {15007, "~Flush"}, {15008, nullptr},
-  {15009, "~Add file..."}, {15010, "~Save as..."}, {15011, "~Print to"},
+  {optionsTitleItem, "Options"}, {15002, nullptr}, {cutAllItem, "C~ut all"},
+  {cutSelectionItem, "Cu~t selection"}, {copyAllItem, "~Copy all"},
+  {copySelectionItem, "Cop~y selection"}, {flushItem, "~Flush"}, {15008, nullptr},
+  {addFileItem, "~Add file..."}, {saveAsItem, "~Save as..."}, {printToItem, "~Print to"},
 };
-const unsigned long optionsTitleItem = 15001;
-const unsigned long printToItem = 15011;
-const MenuEntry optionsClosingItems[] = {{15012, nullptr}, {15013, "E~xit"}};
-// The devices, in the options menu's "Print to" submenu and in the print menu alike.
+const MenuEntry optionsClosingItems[] = {{15012, nullptr}, {exitItem, "E~xit"}};
 const MenuEntry deviceItems[] = {
-  {15030, "LPT1:"}, {15031, "LPT2:"}, {15032, "LPT3:"}, {15033, nullptr},
-  {15034, "COM1:"}, {15035, "COM2:"}, {15036, "COM3:"}, {15037, "COM4:"},
+  {lpt1Item, "LPT1:"}, {lpt2Item, "LPT2:"}, {lpt3Item, "LPT3:"}, {15033, nullptr},
+  {com1Item, "COM1:"}, {com2Item, "COM2:"}, {com3Item, "COM3:"}, {com4Item, "COM4:"},
 };
-const unsigned long checkedDeviceItem = 15030;
+// LPT1 bears the check mark in both menus; nothing moves it.
+const unsigned long checkedDeviceItem = lpt1Item;
 
 template <std::size_t n>
 void addItems(IMenu& menu, const MenuEntry (&items)[n], unsigned long submenuId = 0) {

@@ -15,6 +15,7 @@
 #include "IVBFileDialog.h"
 #include "IVBFlyText.h"
 #include "LongTextConnection.h"
+#include "QKOrvaneMenuIds.h"
 
 namespace {
 // A choice of a pop-up menu, as the menu's owner window announces it.
@@ -72,52 +73,52 @@ bool QKOrvane::makeConnections() {
   // select before copy or cut, save-as mode before the save dialog shows, the export before
   // bannerSaved, the animation restart before the glyph table fill.
   // clang-format off
-  //   connection                         source          target          notifier         trigger                 action
-  wire(flushButtonConnection,             flushButton,    bannerEdit,     *flushButton,    click,                  deleteAllText);
-  wire(saveAsMenuModeConnection,          optionsMenu,    saveDialog,     *bannerEdit,     command(15010),         setSaveAsMode);
-  wire(saveAsMenuShowConnection,          optionsMenu,    saveDialog,     *bannerEdit,     command(15010),         showDialog);
-  wire(copyButtonSelectAllConnection,     copyButton,     bannerEdit,     *copyButton,     click,                  selectAllText);
-  wire(copyButtonCopyConnection,          copyButton,     bannerEdit,     *copyButton,     click,                  copyText);
-  wire(addFileMenuConnection,             optionsMenu,    openDialog,     *bannerEdit,     command(15009),         showDialog);
-  wire(openDialogOkConnection,            openDialog,     bannerEdit,     *openDialog,     fileChosen,             importChosenFile);
+  //   connection                         source          target          notifier         trigger                      action
+  wire(flushButtonConnection,             flushButton,    bannerEdit,     *flushButton,    click,                       deleteAllText);
+  wire(saveAsMenuModeConnection,          optionsMenu,    saveDialog,     *bannerEdit,     command(saveAsItem),         setSaveAsMode);
+  wire(saveAsMenuShowConnection,          optionsMenu,    saveDialog,     *bannerEdit,     command(saveAsItem),         showDialog);
+  wire(copyButtonSelectAllConnection,     copyButton,     bannerEdit,     *copyButton,     click,                       selectAllText);
+  wire(copyButtonCopyConnection,          copyButton,     bannerEdit,     *copyButton,     click,                       copyText);
+  wire(addFileMenuConnection,             optionsMenu,    openDialog,     *bannerEdit,     command(addFileItem),        showDialog);
+  wire(openDialogOkConnection,            openDialog,     bannerEdit,     *openDialog,     fileChosen,                  importChosenFile);
   openDialogOkConnection->setDialog(openDialog);
-  wire(cutAllSelectAllConnection,         optionsMenu,    bannerEdit,     *bannerEdit,     command(15003),         selectAllText);
-  wire(cutAllCutConnection,               optionsMenu,    bannerEdit,     *bannerEdit,     command(15003),         cutText);
-  wire(cutSelectionConnection,            optionsMenu,    bannerEdit,     *bannerEdit,     command(15004),         cutText);
-  wire(copyAllSelectAllConnection,        optionsMenu,    bannerEdit,     *bannerEdit,     command(15005),         selectAllText);
-  wire(copyAllCopyConnection,             optionsMenu,    bannerEdit,     *bannerEdit,     command(15005),         copyText);
-  wire(copySelectionConnection,           optionsMenu,    bannerEdit,     *bannerEdit,     command(15006),         copyText);
-  wire(flushMenuConnection,               optionsMenu,    bannerEdit,     *bannerEdit,     command(15007),         deleteAllText);
-  wire(generateButtonConnection,          generateButton, this,           *generateButton, click,                  generate);
-  wire(saveButtonModeConnection,          saveButton,     saveDialog,     *saveButton,     click,                  setSaveAsMode);
-  wire(saveButtonShowConnection,          saveButton,     saveDialog,     *saveButton,     click,                  showDialog);
-  wire(saveDialogOkExportConnection,      saveDialog,     bannerEdit,     *saveDialog,     fileChosen,             exportToChosenFile);
+  wire(cutAllSelectAllConnection,         optionsMenu,    bannerEdit,     *bannerEdit,     command(cutAllItem),         selectAllText);
+  wire(cutAllCutConnection,               optionsMenu,    bannerEdit,     *bannerEdit,     command(cutAllItem),         cutText);
+  wire(cutSelectionConnection,            optionsMenu,    bannerEdit,     *bannerEdit,     command(cutSelectionItem),   cutText);
+  wire(copyAllSelectAllConnection,        optionsMenu,    bannerEdit,     *bannerEdit,     command(copyAllItem),        selectAllText);
+  wire(copyAllCopyConnection,             optionsMenu,    bannerEdit,     *bannerEdit,     command(copyAllItem),        copyText);
+  wire(copySelectionConnection,           optionsMenu,    bannerEdit,     *bannerEdit,     command(copySelectionItem),  copyText);
+  wire(flushMenuConnection,               optionsMenu,    bannerEdit,     *bannerEdit,     command(flushItem),          deleteAllText);
+  wire(generateButtonConnection,          generateButton, this,           *generateButton, click,                       generate);
+  wire(saveButtonModeConnection,          saveButton,     saveDialog,     *saveButton,     click,                       setSaveAsMode);
+  wire(saveButtonShowConnection,          saveButton,     saveDialog,     *saveButton,     click,                       showDialog);
+  wire(saveDialogOkExportConnection,      saveDialog,     bannerEdit,     *saveDialog,     fileChosen,                  exportToChosenFile);
   saveDialogOkExportConnection->setDialog(saveDialog);
-  wire(exitMenuConnection,                optionsMenu,    this,           *bannerEdit,     command(15013),         closeFrame);
-  wire(exitButtonConnection,              exitButton,     this,           *exitButton,     click,                  closeFrame);
-  wire(visibleAnimationConnection,        this,           generateButton, *this,           visibilityChange,       restartAnimation);
+  wire(exitMenuConnection,                optionsMenu,    this,           *bannerEdit,     command(exitItem),           closeFrame);
+  wire(exitButtonConnection,              exitButton,     this,           *exitButton,     click,                       closeFrame);
+  wire(visibleAnimationConnection,        this,           generateButton, *this,           visibilityChange,            restartAnimation);
   longTextConnection->initialize(infoArea, flyText);
   for (INotifier* notifier : std::initializer_list<INotifier*>{infoArea, flyText}) {
     longTextConnection->handleNotificationsFor(*notifier);
     registrations.emplace_back(longTextConnection, notifier);
   }
-  wire(visibleGlyphTableConnection,       this,           this,           *this,           visibilityChange,       fillGlyphTable);
-  wire(saveDialogOkBannerSavedConnection, saveDialog,     this,           *saveDialog,     fileChosen,             noteSaved);
-  wire(printButtonConnection,             printButton,    this,           *printButton,    click,                  printTo("PRN"));
-  wire(lpt1OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(15030),         printTo("LPT1"));
-  wire(lpt1PrintMenuConnection,           printMenu,      this,           *printButton,    command(15030),         printTo("LPT1"));
-  wire(lpt2OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(15031),         printTo("LPT2"));
-  wire(lpt2PrintMenuConnection,           printMenu,      this,           *printButton,    command(15031),         printTo("LPT2"));
-  wire(lpt3OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(15032),         printTo("LPT3"));
-  wire(lpt3PrintMenuConnection,           printMenu,      this,           *printButton,    command(15032),         printTo("LPT3"));
-  wire(com1OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(15034),         printTo("COM1"));
-  wire(com1PrintMenuConnection,           printMenu,      this,           *printButton,    command(15034),         printTo("COM1"));
-  wire(com2OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(15035),         printTo("COM2"));
-  wire(com2PrintMenuConnection,           printMenu,      this,           *printButton,    command(15035),         printTo("COM2"));
-  wire(com3OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(15036),         printTo("COM3"));
-  wire(com3PrintMenuConnection,           printMenu,      this,           *printButton,    command(15036),         printTo("COM3"));
-  wire(com4OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(15037),         printTo("COM4"));
-  wire(com4PrintMenuConnection,           printMenu,      this,           *printButton,    command(15037),         printTo("COM4"));
+  wire(visibleGlyphTableConnection,       this,           this,           *this,           visibilityChange,            fillGlyphTable);
+  wire(saveDialogOkBannerSavedConnection, saveDialog,     this,           *saveDialog,     fileChosen,                  noteSaved);
+  wire(printButtonConnection,             printButton,    this,           *printButton,    click,                       printTo("PRN"));
+  wire(lpt1OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(lpt1Item),           printTo("LPT1"));
+  wire(lpt1PrintMenuConnection,           printMenu,      this,           *printButton,    command(lpt1Item),           printTo("LPT1"));
+  wire(lpt2OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(lpt2Item),           printTo("LPT2"));
+  wire(lpt2PrintMenuConnection,           printMenu,      this,           *printButton,    command(lpt2Item),           printTo("LPT2"));
+  wire(lpt3OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(lpt3Item),           printTo("LPT3"));
+  wire(lpt3PrintMenuConnection,           printMenu,      this,           *printButton,    command(lpt3Item),           printTo("LPT3"));
+  wire(com1OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(com1Item),           printTo("COM1"));
+  wire(com1PrintMenuConnection,           printMenu,      this,           *printButton,    command(com1Item),           printTo("COM1"));
+  wire(com2OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(com2Item),           printTo("COM2"));
+  wire(com2PrintMenuConnection,           printMenu,      this,           *printButton,    command(com2Item),           printTo("COM2"));
+  wire(com3OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(com3Item),           printTo("COM3"));
+  wire(com3PrintMenuConnection,           printMenu,      this,           *printButton,    command(com3Item),           printTo("COM3"));
+  wire(com4OptionsMenuConnection,         optionsMenu,    this,           *bannerEdit,     command(com4Item),           printTo("COM4"));
+  wire(com4PrintMenuConnection,           printMenu,      this,           *printButton,    command(com4Item),           printTo("COM4"));
   // clang-format on
 
   longTextConnection->apply();
