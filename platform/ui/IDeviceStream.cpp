@@ -44,13 +44,17 @@ int openDevice(const IString& deviceName) {
   if (!file)
     return -1;
   // A missing device node is not made: a plain file in its place would swallow the output and
-  // report success. A serial line never becomes the program's controlling terminal.
-  const int flags =
-      O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | (file->chosenByUser ? O_CREAT : 0);
+  // report success. A serial line never becomes the program's controlling terminal, and the
+  // open does not wait for a line without carrier, which would hold the window; the writes
+  // that follow wait for the device as usual.
+  const int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK |
+                    (file->chosenByUser ? O_CREAT : 0);
   int descriptor;
   do
     descriptor = ::open(file->path.c_str(), flags, 0666);
   while (descriptor < 0 && errno == EINTR);
+  if (descriptor >= 0)
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
   return descriptor;
 }
 } // namespace

@@ -140,3 +140,13 @@ TEST_F(PrintDevice, AMissingDeviceNodeIsNotMadeInPlaceOfTheDevice) {
     std::remove(node.c_str());
   EXPECT_FALSE(made);
 }
+
+// A device that nothing is ready to take output from, like a serial line without carrier, is
+// a failure at once: the open never holds the window.
+TEST_F(PrintDevice, ADeviceThatIsNotReadyFailsWithoutWaiting) {
+  const std::string line = path("line");
+  ASSERT_EQ(::mkfifo(line.c_str(), 0600), 0);
+  const DeviceOverride serial("COM1", line);
+  IDeviceStream device("COM1");
+  EXPECT_TRUE(device.fail());
+}
