@@ -115,11 +115,8 @@ void IFlyOverHelpHandler::pointerRested() {
   }
   const IDynamicLinkLibrary& texts = ICurrentApplication::current().userResourceLibrary();
   showFlyText(texts.loadString(*id + flyTextOffset));
-  if (longText != nullptr) {
-    const IString text = texts.loadString(*id + longTextOffset);
-    // The info area keeps one blank in place of no text, as it starts.
-    longText->setText(text.empty() ? " " : text.c_str());
-  }
+  if (longText != nullptr)
+    longText->setText(texts.loadString(*id + longTextOffset).c_str());
 }
 
 void IFlyOverHelpHandler::showFlyText(const IString& text) {

@@ -12,16 +12,17 @@ IInfoArea::IInfoArea(IFrameWindow* frame, unsigned long id) {
   area->setTextFormat(Qt::PlainText);
   frame->mainWindow()->statusBar()->addWidget(area, 1);
   attach(area, id);
-  setText(" ");
+  setText("");
 }
 
 QLabel* IInfoArea::label() const {
   return static_cast<QLabel*>(widget());
 }
 
+// An empty text shows as one blank, so that the line keeps its height.
 IInfoArea& IInfoArea::setText(const char* text) {
   if (isValid())
-    label()->setText(toQString(text));
+    label()->setText(toQString(*text == '\0' ? " " : text));
   return *this;
 }
 

@@ -12,6 +12,7 @@ public:
   IInfoArea(IFrameWindow* frame, unsigned long id);
 
   // Text in code page 437.
+  // An empty text shows as one blank.
   IInfoArea& setText(const char* text);
   IString text() const;
 

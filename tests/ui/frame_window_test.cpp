@@ -127,4 +127,6 @@ TEST_F(FrameWindowTest, InfoAreaIsAOneLineTextOnTheFrame) {
   info.setText("Gr\x81\xE1" "e");
   EXPECT_EQ(static_cast<QLabel*>(info.widget())->text(), QString::fromUtf8("Grüße"));
   EXPECT_EQ(info.text(), "Gr\x81\xE1" "e");
+  info.setText("");
+  EXPECT_EQ(info.text(), " ");
 }
