@@ -20,26 +20,35 @@ public:
 	converter(const char *to, const char *from)
 	    : cd(iconv_open(to, from))
 	{
-		if (cd == reinterpret_cast<iconv_t>(-1))
-			throw std::system_error(errno, std::generic_category(),
+		if (cd == reinterpret_cast<iconv_t>(-1)) {
+			int error = errno;
+			throw std::system_error(error, std::generic_category(),
 			    std::string("cannot open the conversion from ") + from +
 			    " to " + to);
+		}
 	}
 	~converter() { iconv_close(cd); }
 	converter(const converter &) = delete;
 	converter &operator=(const converter &) = delete;
 
 	/*
-	 * Converts from *in into *out as far as it can, advancing both;
-	 * returns 0 when all input was converted, otherwise the errno value.
-	 * Each call starts afresh, whatever the previous one stopped at.
+	 * Converts text into out as far as out has room, and cuts out to what
+	 * was written; returns 0 when all of text was converted, otherwise the
+	 * errno value.  Each call starts afresh, whatever the previous one
+	 * stopped at.
 	 */
-	int convert(const char **in, size_t *inleft, char **out, size_t *outleft)
+	int convert(std::string_view text, std::string &out)
 	{
-		char **src = const_cast<char **>(in);
+		char *in = const_cast<char *>(text.data());
+		size_t inleft = text.size();
+		char *dst = out.data();
+		size_t outleft = out.size();
+
 		iconv(cd, nullptr, nullptr, nullptr, nullptr);
-		return iconv(cd, src, inleft, out, outleft) == static_cast<size_t>(-1)
-		    ? errno : 0;
+		int error = iconv(cd, &in, &inleft, &dst, &outleft) ==
+		    static_cast<size_t>(-1) ? errno : 0;
+		out.resize(out.size() - outleft);
+		return error;
 	}
 
 private:
@@ -60,14 +69,10 @@ decode_utf8(std::string_view text, std::u32string &chars)
 {
 	static thread_local converter decoder("UTF-32LE", "UTF-8");
 	std::string utf32(4 * text.size(), '\0');
-	const char *in = text.data();
-	size_t inleft = text.size();
-	char *out = utf32.data();
-	size_t outleft = utf32.size();
 
-	if (decoder.convert(&in, &inleft, &out, &outleft) != 0)
+	if (decoder.convert(text, utf32) != 0)
 		return false;
-	chars.resize((utf32.size() - outleft) / 4);
+	chars.resize(utf32.size() / 4);
 	for (size_t i = 0; i < chars.size(); i++)
 		for (int byte = 3; byte >= 0; byte--)
 			chars[i] = chars[i] << 8 |
@@ -90,15 +95,12 @@ code_of(char32_t c)
 	static thread_local converter encoder("CP437", "UTF-32LE");
 	const char utf32[4] = { static_cast<char>(c), static_cast<char>(c >> 8),
 	    static_cast<char>(c >> 16), static_cast<char>(c >> 24) };
-	const char *in = utf32;
-	size_t inleft = sizeof(utf32);
-	char code;
-	char *out = &code;
-	size_t outleft = 1;
+	std::string code(1, '\0');
 
-	if (encoder.convert(&in, &inleft, &out, &outleft) != 0 || outleft != 0)
+	if (encoder.convert(std::string_view(utf32, sizeof(utf32)), code) != 0 ||
+	    code.size() != 1)
 		return '?';
-	return code;
+	return code[0];
 }
 
 }
@@ -126,14 +128,9 @@ utf8_from_cp437(std::string_view codes)
 	static thread_local converter decoder("UTF-8", "CP437");
 	/* Every code page 437 character lies in the Basic Multilingual Plane. */
 	std::string text(3 * codes.size(), '\0');
-	const char *in = codes.data();
-	size_t inleft = codes.size();
-	char *out = text.data();
-	size_t outleft = text.size();
 
-	if (int error = decoder.convert(&in, &inleft, &out, &outleft))
+	if (int error = decoder.convert(codes, text))
 		throw std::system_error(error, std::generic_category(), "iconv");
-	text.resize(text.size() - outleft);
 	return text;
 }
 
