@@ -133,7 +133,7 @@ print_glyph_group(std::string_view group)
  * Runs at exit, whichever way the program ends: output that never reached
  * the user is a failure.  The error state also tells of a write that failed
  * before the last flush.  SIGPIPE keeps its usual action, so a closed pipe
- * ends the program quietly before this.
+ * ends the program quietly at the write that finds it closed.
  */
 static void
 check_output()
