@@ -10,8 +10,9 @@
 inline void typeCharacters(QWidget* widget, const QString& text) {
   for (const char32_t c : text.toUcs4()) {
     const QString character = QString::fromUcs4(&c, 1);
-    const Qt::Key key = character.size() == 1 ? static_cast<Qt::Key>(character.toUpper()[0].unicode())
-                                              : Qt::Key_unknown;
+    const Qt::Key key = character.size() == 1
+                            ? static_cast<Qt::Key>(character.toUpper()[0].unicode())
+                            : Qt::Key_unknown;
     QTest::sendKeyEvent(QTest::Click, widget, key, character, Qt::NoModifier);
   }
 }
