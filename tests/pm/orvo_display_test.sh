@@ -10,7 +10,8 @@ orvo=${1:?usage: orvo_display_test.sh path/to/orvo}
 source "$(dirname "$0")/../../scripts/own-display.sh"
 
 start_display
-start_orvo "$orvo"
+# The toolkit's own options must change nothing: no mirrored window, no other display.
+start_orvo "$orvo" -reverse -display :99
 poll 20 find_window || fail "no window named Orvane appeared"
 
 type_phrase_and_generate Hi
