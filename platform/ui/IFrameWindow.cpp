@@ -20,6 +20,8 @@ protected:
     event->ignore();
     frame.close();
   }
+  // The toolkit's own menu of a frame's tool bars, which could hide them, is not offered.
+  QMenu* createPopupMenu() override { return nullptr; }
 
 private:
   IFrameWindow& frame;
