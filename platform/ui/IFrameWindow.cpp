@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QStyle>
@@ -22,6 +23,12 @@ protected:
   }
   // The toolkit's own menu of a frame's tool bars, which could hide them, is not offered.
   QMenu* createPopupMenu() override { return nullptr; }
+  // The frame itself takes no keys: its focus passes to its client.
+  void focusInEvent(QFocusEvent* event) override {
+    QMainWindow::focusInEvent(event);
+    if (IWindow* client = frame.client(); client != nullptr && client->isValid())
+      client->setFocus();
+  }
 
 private:
   IFrameWindow& frame;

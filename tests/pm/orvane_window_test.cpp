@@ -9,6 +9,7 @@
 #include "IMultiLineEdit.h"
 #include "OrvaneDriver.h"
 #include "OrvaneWindowFixture.h"
+#include "PointerRest.h"
 #include "QKOrvaneAccess.h"
 #include "QKOrvane.h"
 #include "glyph_table.h"
@@ -76,6 +77,14 @@ TEST_F(OrvaneWindowFixture, GeneratePastTheTextLimitChangesNothing) {
   driver->bannerEdit()->clear();
   driver->pressGenerate();
   EXPECT_EQ(driver->result().size(), banner);
+}
+
+TEST_F(OrvaneWindowFixture, TypingGoesToThePhraseFieldAsSoonAsTheWindowIsActive) {
+  ASSERT_TRUE(PointerRest::activate(window->widget()));
+  QWidget* keyboard = QApplication::focusWidget();
+  ASSERT_NE(keyboard, nullptr) << "no control has the keyboard";
+  QTest::keyClicks(keyboard, "Hi");
+  EXPECT_EQ(driver->phraseField()->text().toStdString(), "Hi");
 }
 
 TEST_F(OrvaneWindowFixture, ShowAndHideRestartTheAnimationThenFillTheGlyphTable) {
