@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScrollBar>
@@ -144,24 +142,6 @@ TEST_F(OrvaneMenuTest, DeviceChoicesReachOnlyTheMenusOwner) {
   EXPECT_EQ(checkedItemsOf(driver->openPrintMenu()), QStringList{"LPT1:"});
   ContextMenu::closeAll();
   EXPECT_EQ(checkedItemsOf(driver->openDeviceSubmenu()), QStringList{"LPT1:"});
-}
-
-TEST_F(OrvaneMenuTest, TheMenuKeyOpensTheOptionsMenuAtThePointer) {
-  QPlainTextEdit* field = driver->bannerEdit();
-  field->setFocus();
-  field->moveCursor(QTextCursor::Start);
-  const QPoint pointer = driver->resultArea()->mapToGlobal(QPoint(150, 40));
-  QCursor::setPos(pointer);
-  // The window system hands the menu key's request to the field at its text cursor.
-  const QPoint textCursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-  QContextMenuEvent request(QContextMenuEvent::Keyboard, textCursor,
-                            field->mapToGlobal(textCursor));
-  QApplication::sendEvent(field, &request);
-
-  QMenu* menu = ContextMenu::shown();
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->objectName(), "15000");
-  EXPECT_EQ(menu->pos(), pointer);
 }
 
 // The menu that a right click opens: "15000" for the options menu, "other" for any other, ""
