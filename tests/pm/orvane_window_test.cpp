@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "ExpectedBanners.h"
 #include "IAnimatedButton.h"
 #include "ICurrentApplication.h"
+#include "IDynamicLinkLibrary.h"
 #include "IMultiLineEdit.h"
 #include "OrvaneDriver.h"
 #include "OrvaneWindowFixture.h"
 #include "PointerRest.h"
 #include "QKOrvaneAccess.h"
 #include "QKOrvane.h"
+#include "WidgetPixels.h"
 #include "glyph_table.h"
 #include "orvo.h"
 #include "orvoQKMainFactory.h"
@@ -85,6 +90,21 @@ TEST_F(OrvaneWindowFixture, TypingGoesToThePhraseFieldAsSoonAsTheWindowIsActive)
   ASSERT_NE(keyboard, nullptr) << "no control has the keyboard";
   QTest::keyClicks(keyboard, "Hi");
   EXPECT_EQ(driver->phraseField()->text().toStdString(), "Hi");
+}
+
+TEST_F(OrvaneWindowFixture, ToolBarButtonsDrawTheirBitmapsAtTheirOwnSize) {
+  const IDynamicLinkLibrary bitmaps("qkorv");
+  const unsigned long generateFrame =
+      262 + QKOrvaneAccess::generateButton(*window).currentBitmapIndex();
+  const std::pair<const char*, unsigned long> buttons[] = {
+      {"15021", generateFrame}, {"15022", 257}, {"15023", 258},
+      {"15024", 259},           {"15025", 260}, {"15026", 261}};
+  for (const auto& [button, bitmap] : buttons) {
+    SCOPED_TRACE(button);
+    const QImage image = bitmaps.loadBitmap(bitmap).toImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    EXPECT_TRUE(showsAtOwnSize(driver->button(button), image, QColor(0, 255, 255)));
+  }
 }
 
 TEST_F(OrvaneWindowFixture, ShowAndHideRestartTheAnimationThenFillTheGlyphTable) {
