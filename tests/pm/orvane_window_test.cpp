@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "IAnimatedButton.h"
 #include "ICurrentApplication.h"
 #include "IDynamicLinkLibrary.h"
+#include "IInfoArea.h"
 #include "IMultiLineEdit.h"
 #include "OrvaneDriver.h"
 #include "OrvaneWindowFixture.h"
@@ -104,6 +106,19 @@ TEST_F(OrvaneWindowFixture, ToolBarButtonsDrawTheirBitmapsAtTheirOwnSize) {
     const QImage image = bitmaps.loadBitmap(bitmap).toImage();
     ASSERT_EQ(image.size(), QSize(32, 32));
     EXPECT_TRUE(showsAtOwnSize(driver->button(button), image, QColor(0, 255, 255)));
+  }
+}
+
+TEST_F(OrvaneWindowFixture, EveryLongTextFitsTheInfoAreaAtTheBuiltSize) {
+  const IDynamicLinkLibrary& texts = ICurrentApplication::current().userResourceLibrary();
+  IInfoArea& infoArea = QKOrvaneAccess::infoArea(*window);
+  const auto* area = static_cast<QLabel*>(infoArea.widget());
+  for (const unsigned long id : {25017ul, 25018ul, 25019ul, 25020ul, 25021ul, 25022ul, 25023ul,
+                                 25024ul, 25025ul, 25026ul, 42776ul}) {
+    SCOPED_TRACE(id);
+    infoArea.setText(texts.loadString(id).c_str());
+    QApplication::processEvents();
+    EXPECT_LE(area->fontMetrics().horizontalAdvance(area->text()), area->contentsRect().width());
   }
 }
 
