@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFocusEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QMainWindow>
 #include <QStyle>
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ struct HeldMessage {
   QString text;
 };
 
+std::mutex heldMessagesLock;  // the toolkit may report from threads of its own
 std::vector<HeldMessage> heldMessages;
 std::string programName;
 
@@ -22,6 +24,7 @@ std::string programName;
 // know that a display is missing.
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
+    const std::lock_guard<std::mutex> held(heldMessagesLock);
     heldMessages.push_back({type, context.category != nullptr ? context.category : "", text});
     return;
   }
@@ -48,6 +51,7 @@ void makeToolkitApplication(int& argc, char** argv) {
   const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
   new QApplication(argc, argv);
   qInstallMessageHandler(previous);
+  const std::lock_guard<std::mutex> held(heldMessagesLock);
   for (const HeldMessage& message : heldMessages)
     previous(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()),
              message.text);
