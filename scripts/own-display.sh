@@ -44,8 +44,9 @@ start_display() {
   export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$display_dir"
 }
 
+# Starts orvo (the first argument) with the arguments that follow.
 start_orvo() {
-  "$1" >"$display_dir/orvo.log" 2>&1 &
+  "$@" >"$display_dir/orvo.log" 2>&1 &
   orvo_pid=$!
 }
 

@@ -1,9 +1,11 @@
 #include "ICurrentApplication.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QWidget>
 #include <cstdlib>
+
+#include "ToolkitApplication.h"
 
 ICurrentApplication& ICurrentApplication::current() {
   // Never destroyed: windows and modules may still report to it while the process ends.
@@ -17,13 +19,11 @@ ICurrentApplication& ICurrentApplication::setArgs(int argc, char** argv) {
   if (applicationMade)
     return *this;
   arguments.assign(argv, argv + argc);
-  argumentVector.clear();
-  for (std::string& argument : arguments)
-    argumentVector.push_back(argument.data());
-  argumentVector.push_back(nullptr);
-  argumentCount = argc;
+  // The toolkit gets the program's name alone, so that no argument changes how it runs.
+  toolkitArgumentCount = arguments.empty() ? 0 : 1;
+  toolkitArguments = {arguments.empty() ? nullptr : arguments.front().data(), nullptr};
   if (QCoreApplication::instance() == nullptr) {
-    new QApplication(argumentCount, argumentVector.data());
+    makeToolkitApplication(toolkitArgumentCount, toolkitArguments.data());
     applicationMade = true;
   }
   return *this;

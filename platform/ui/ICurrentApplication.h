@@ -17,7 +17,9 @@ class ICurrentApplication {
 public:
   static ICurrentApplication& current();
 
-  // Keeps a copy of the arguments and makes the Qt application from it when there is none yet.
+  // Keeps a copy of the arguments and, when there is no Qt application yet, makes one that
+  // sees the program's name only. Without a display the process ends there (see
+  // makeToolkitApplication).
   ICurrentApplication& setArgs(int argc, char** argv);
 
   // Makes the named module the source of the layer's own message texts, loading it at once.
@@ -44,8 +46,8 @@ private:
   void primaryWindowDestroyed();
 
   std::vector<std::string> arguments;
-  std::vector<char*> argumentVector;
-  int argumentCount = 0;
+  std::vector<char*> toolkitArguments;
+  int toolkitArgumentCount = 0;
   bool applicationMade = false;
   std::optional<IDynamicLinkLibrary> messageModule;
   int primaryWindows = 0;

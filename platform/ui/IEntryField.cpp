@@ -8,7 +8,9 @@
 IEntryField::IEntryField(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
                          const Style& style)
     : IControl(style) {
-  attachControl(new QLineEdit(parentWidgetFor(parent)), id);
+  auto* field = new QLineEdit(parentWidgetFor(parent));
+  field->setContextMenuPolicy(Qt::NoContextMenu);  // the toolkit's edit menu is not offered
+  attachControl(field, id);
 }
 
 QLineEdit* IEntryField::field() const {

@@ -4,8 +4,10 @@
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <optional>
 
 #include "CodePageText.h"
@@ -86,6 +88,24 @@ static QLabel* makeFlyWindow(QWidget* frame) {
   return window;
 }
 
+// Below and to the right of the pointer, clear of its shape; where that would leave the
+// screen, against the screen's right edge, and above the pointer rather than below.
+static QPoint flyWindowPlace(const QSize& size) {
+  const QPoint pointer = QCursor::pos();
+  QPoint place = pointer + QPoint(12, 20);
+  const QScreen* screen = QGuiApplication::screenAt(pointer);
+  if (screen == nullptr)
+    screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr)
+    return place;
+  const QRect room = screen->availableGeometry();
+  if (place.x() + size.width() > room.x() + room.width())
+    place.setX(std::max(room.x(), room.x() + room.width() - size.width()));
+  if (place.y() + size.height() > room.y() + room.height())
+    place.setY(std::max(room.y(), pointer.y() - 4 - size.height()));
+  return place;
+}
+
 IFlyOverHelpHandler::IFlyOverHelpHandler(IWindow* frame, unsigned long flyTextOffset,
                                          unsigned long longTextOffset)
     : watcher(std::make_unique<PointerWatcher>(*this, frame ? frame->widget() : nullptr)),
@@ -128,9 +148,10 @@ void IFlyOverHelpHandler::showFlyText(const IString& text) {
     return;
   flyWindow->setText(toQString(text));
   flyWindow->adjustSize();
-  // Below and to the right of the pointer, clear of its shape.
-  flyWindow->move(QCursor::pos() + QPoint(12, 20));
+  // Placed again once shown, when the size of a frame around it, if any, is known.
+  flyWindow->move(flyWindowPlace(flyWindow->frameGeometry().size()));
   flyWindow->show();
+  flyWindow->move(flyWindowPlace(flyWindow->frameGeometry().size()));
 }
 
 void IFlyOverHelpHandler::hideFlyText() {

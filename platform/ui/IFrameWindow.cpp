@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QMainWindow>
 #include <QStyle>
 
@@ -19,6 +20,14 @@ protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     frame.close();
+  }
+  // The toolkit's own menu of a frame's tool bars, which could hide them, is not offered.
+  QMenu* createPopupMenu() override { return nullptr; }
+  // The frame itself takes no keys: its focus passes to its client.
+  void focusInEvent(QFocusEvent* event) override {
+    QMainWindow::focusInEvent(event);
+    if (IWindow* client = frame.client(); client != nullptr && client->isValid())
+      client->setFocus();
   }
 
 private:

@@ -11,6 +11,7 @@ class QMainWindow;
 
 // A frame window: a main window with a client, tool bars and an info area; a top-level window
 // when its parent is the desktop. Closing it hides it and destroys its widget; the object stays.
+// The frame takes no keys itself: its focus passes to its client.
 class IFrameWindow : public IWindow {
 public:
   // Gives the frame the system's dialog-background colour.

@@ -1,14 +1,35 @@
 #include "IMultiCellCanvas.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <algorithm>
 
 #include "LayerMessage.h"
 
+namespace {
+// The canvas takes no keys itself: its focus passes to the first of its windows, in tab order,
+// that Tab can reach.
+class CanvasWidget : public QWidget {
+public:
+  using QWidget::QWidget;
+
+protected:
+  void focusInEvent(QFocusEvent* event) override {
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain()) {
+      if (isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+          next->isVisible()) {
+        next->setFocus(event->reason());
+        return;
+      }
+    }
+  }
+};
+} // namespace
+
 IMultiCellCanvas::IMultiCellCanvas(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
                                    const Style& style)
     : IControl(style) {
-  auto* widget = new QWidget(parentWidgetFor(parent));
+  auto* widget = new CanvasWidget(parentWidgetFor(parent));
   auto* layout = new QGridLayout(widget);
   // The empty cells are the canvas's margins and gaps.
   layout->setContentsMargins(0, 0, 0, 0);

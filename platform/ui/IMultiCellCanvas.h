@@ -9,7 +9,7 @@ class QGridLayout;
 // A grid of cells, counted from 1, each holding at most one window. A column or row that is
 // given no size keeps the default cell size; expandable columns and rows share the space that
 // the canvas has beyond what its cells need. A cell is never smaller than its window's minimum
-// size.
+// size. The canvas takes no keys itself: its focus passes to its first tab stop.
 class IMultiCellCanvas : public IControl {
 public:
   IMultiCellCanvas(unsigned long id, IWindow* parent, IWindow* owner,

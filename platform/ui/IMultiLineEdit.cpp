@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <algorithm>
 #include <cstring>
 
@@ -22,6 +23,9 @@ IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow*, cons
   editor->setVerticalScrollBarPolicy(style.contains(verticalScroll) ? Qt::ScrollBarAlwaysOn
                                                                     : Qt::ScrollBarAlwaysOff);
   editor->setTabChangesFocus(style.contains(ignoreTab));
+  // The scroll bars have no menu of their own: a context request there is the field's.
+  editor->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+  editor->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   attachControl(editor, id);
 }
 

@@ -1,13 +1,29 @@
 #include "IToolBarButton.h"
 
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 #include "IResourceId.h"
 
+namespace {
+// The toolkit draws every button on a tool bar at the bar's one icon size, shrinking larger
+// bitmaps; this button draws its bitmap at the bitmap's own size.
+class OwnSizeToolButton : public QToolButton {
+public:
+  using QToolButton::QToolButton;
+
+protected:
+  void initStyleOption(QStyleOptionToolButton* option) const override {
+    QToolButton::initStyleOption(option);
+    option->iconSize = iconSize();
+  }
+};
+} // namespace
+
 IToolBarButton::IToolBarButton(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
                                const Style& style)
     : IButton(style) {
-  attachButton(new QToolButton(parentWidgetFor(parent)), id);
+  attachButton(new OwnSizeToolButton(parentWidgetFor(parent)), id);
 }
 
 QToolButton* IToolBarButton::button() const {

@@ -1,6 +1,7 @@
 #include "IVBPopupMenuHandler.h"
 
 #include <QContextMenuEvent>
+#include <QCursor>
 
 #include "DesktopPoint.h"
 #include "IPopUpMenu.h"
@@ -8,9 +9,11 @@
 bool IVBPopupMenuHandler::dispatchHandlerEvent(QEvent& event) {
   if (event.type() != QEvent::ContextMenu)
     return false;
-  // The window system places a click's request at the click, a menu key's at the pointer.
+  // A click's request comes at the click. The menu key's comes at the text cursor, but the
+  // menu opens at the pointer all the same.
   auto& request = static_cast<QContextMenuEvent&>(event);
-  menu->show(toDesktopPoint(request.globalPos()));
+  const bool clicked = request.reason() == QContextMenuEvent::Mouse;
+  menu->show(toDesktopPoint(clicked ? request.globalPos() : QCursor::pos()));
   request.accept();
   return true;
 }

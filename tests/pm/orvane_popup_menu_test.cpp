@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolBar>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -139,6 +142,50 @@ TEST_F(OrvaneMenuTest, DeviceChoicesReachOnlyTheMenusOwner) {
   EXPECT_EQ(checkedItemsOf(driver->openPrintMenu()), QStringList{"LPT1:"});
   ContextMenu::closeAll();
   EXPECT_EQ(checkedItemsOf(driver->openDeviceSubmenu()), QStringList{"LPT1:"});
+}
+
+// The menu that a right click opens: "15000" for the options menu, "other" for any other, ""
+// for none. It is closed again, also one that runs a loop of its own.
+std::string menuOpenedBy(QWidget* widget, QPoint at) {
+  std::string opened;
+  QTimer::singleShot(0, [&opened] {
+    if (QMenu* menu = ContextMenu::shown())
+      opened = menu->objectName() == "15000" ? "15000" : "other";
+    ContextMenu::closeAll();
+  });
+  ContextMenu::rightClick(widget, at);
+  QApplication::processEvents();
+  return opened;
+}
+
+// Only the window's two menus open: the toolkit offers none of its own, and the result
+// field's scroll bars are part of the field.
+TEST_F(OrvaneMenuTest, NoRightClickOpensAMenuOfTheToolkit) {
+  auto* toolBar = window->widget()->findChild<QToolBar*>("15020");
+  ASSERT_NE(toolBar, nullptr);
+  QScrollBar* vertical = driver->bannerEdit()->verticalScrollBar();
+  QScrollBar* horizontal = driver->bannerEdit()->horizontalScrollBar();
+  struct Case {
+    const char* on;
+    QWidget* widget;
+    QPoint at;
+    std::string menu;
+  };
+  const Case cases[] = {
+      {"tool bar", toolBar, {toolBar->width() / 2, toolBar->height() - 3}, ""},
+      {"Generate", driver->button("15021"), {5, 5}, ""},
+      {"Copy", driver->button("15022"), {5, 5}, ""},
+      {"Exit", driver->button("15026"), {5, 5}, ""},
+      {"phrase field", driver->phraseField(), {5, 5}, ""},
+      {"vertical scroll bar", vertical, vertical->rect().center(), "15000"},
+      {"horizontal scroll bar", horizontal, horizontal->rect().center(), "15000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.on);
+    EXPECT_EQ(menuOpenedBy(c.widget, c.at), c.menu);
+  }
+  EXPECT_TRUE(toolBar->isVisible());
+  EXPECT_TRUE(fieldCommands->commands.empty());
 }
 
 // Neither the clipboard commands nor Exit act on the title or the file commands.

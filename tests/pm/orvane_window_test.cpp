@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLabel>
+
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "ExpectedBanners.h"
 #include "IAnimatedButton.h"
 #include "ICurrentApplication.h"
+#include "IDynamicLinkLibrary.h"
+#include "IInfoArea.h"
 #include "IMultiLineEdit.h"
 #include "OrvaneDriver.h"
 #include "OrvaneWindowFixture.h"
+#include "PointerRest.h"
 #include "QKOrvaneAccess.h"
 #include "QKOrvane.h"
+#include "WidgetPixels.h"
 #include "glyph_table.h"
 #include "orvo.h"
 #include "orvoQKMainFactory.h"
@@ -76,6 +84,42 @@ TEST_F(OrvaneWindowFixture, GeneratePastTheTextLimitChangesNothing) {
   driver->bannerEdit()->clear();
   driver->pressGenerate();
   EXPECT_EQ(driver->result().size(), banner);
+}
+
+TEST_F(OrvaneWindowFixture, TypingGoesToThePhraseFieldAsSoonAsTheWindowIsActive) {
+  ASSERT_TRUE(PointerRest::activate(window->widget()));
+  QWidget* keyboard = QApplication::focusWidget();
+  ASSERT_NE(keyboard, nullptr) << "no control has the keyboard";
+  QTest::keyClicks(keyboard, "Hi");
+  EXPECT_EQ(driver->phraseField()->text().toStdString(), "Hi");
+}
+
+TEST_F(OrvaneWindowFixture, ToolBarButtonsDrawTheirBitmapsAtTheirOwnSize) {
+  const IDynamicLinkLibrary bitmaps("qkorv");
+  const unsigned long generateFrame =
+      262 + QKOrvaneAccess::generateButton(*window).currentBitmapIndex();
+  const std::pair<const char*, unsigned long> buttons[] = {
+      {"15021", generateFrame}, {"15022", 257}, {"15023", 258},
+      {"15024", 259},           {"15025", 260}, {"15026", 261}};
+  for (const auto& [button, bitmap] : buttons) {
+    SCOPED_TRACE(button);
+    const QImage image = bitmaps.loadBitmap(bitmap).toImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    EXPECT_TRUE(showsAtOwnSize(driver->button(button), image, QColor(0, 255, 255)));
+  }
+}
+
+TEST_F(OrvaneWindowFixture, EveryLongTextFitsTheInfoAreaAtTheBuiltSize) {
+  const IDynamicLinkLibrary& texts = ICurrentApplication::current().userResourceLibrary();
+  IInfoArea& infoArea = QKOrvaneAccess::infoArea(*window);
+  const auto* area = static_cast<QLabel*>(infoArea.widget());
+  for (const unsigned long id : {25017ul, 25018ul, 25019ul, 25020ul, 25021ul, 25022ul, 25023ul,
+                                 25024ul, 25025ul, 25026ul, 42776ul}) {
+    SCOPED_TRACE(id);
+    infoArea.setText(texts.loadString(id).c_str());
+    QApplication::processEvents();
+    EXPECT_LE(area->fontMetrics().horizontalAdvance(area->text()), area->contentsRect().width());
+  }
 }
 
 TEST_F(OrvaneWindowFixture, ShowAndHideRestartTheAnimationThenFillTheGlyphTable) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs orvo on a display of its own, as a user would: finds the window "Orvane", types "Hi"
-# into the phrase field, presses Generate by its mnemonic, copies the result field through the
-# clipboard and compares it with the banner, then closes the window with Exit and expects
-# status 0.
+# at once, which the phrase field takes, presses Generate by its mnemonic, copies the result
+# field through the clipboard and compares it with the banner, then closes the window with Exit
+# and expects status 0.
 # Usage: orvo_display_test.sh path/to/orvo
 set -uo pipefail
 orvo=${1:?usage: orvo_display_test.sh path/to/orvo}
@@ -10,10 +10,15 @@ orvo=${1:?usage: orvo_display_test.sh path/to/orvo}
 source "$(dirname "$0")/../../scripts/own-display.sh"
 
 start_display
-start_orvo "$orvo"
+# The toolkit's own options must change nothing: no mirrored window, no other display.
+start_orvo "$orvo" -reverse -display :99
 poll 20 find_window || fail "no window named Orvane appeared"
 
-type_phrase_and_generate Hi
+# No window manager runs here, so the script makes the new window active as one would. The
+# phrase field then has the keyboard at once: the phrase is typed without a click.
+xdotool windowfocus --sync "$window" || fail "the window could not be made active"
+xdotool type --delay 10 Hi
+xdotool key alt+g
 
 # The banner of "Hi": an empty line, seven rows of H and i side by side, an empty line.
 expected="$display_dir/expected" seen="$display_dir/seen"

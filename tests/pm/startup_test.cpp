@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "ExpectedBanners.h"
+#include "ICurrentApplication.h"
 #include "OrvaneDriver.h"
 #include "StartUp.h"
 #include "Typing.h"
@@ -172,6 +174,46 @@ TEST_F(WithoutConverterTest, AMissingMessageModuleIsStillShown) {
         std::_Exit(3);
       },
       testing::ExitedWithCode(0), "");
+}
+
+// Starts the program with the toolkit's own options, which must change nothing: the window
+// shows on the usual platform, laid out left to right, and Exit ends the run with status 0.
+[[noreturn]] void runWithToolkitOptions() {
+  char name[] = "orvo", reverse[] = "-reverse", platform[] = "-platform", x[] = "x",
+       display[] = "-display", elsewhere[] = ":99";
+  char* argv[] = {name, reverse, platform, x, display, elsewhere, nullptr};
+  // As the start-up does first; the application it makes can then carry the steps below.
+  ICurrentApplication::current().setArgs(6, argv);
+  bool asUsual = false;
+  OrvaneDriver::whenShown([&](OrvaneDriver& driver) {
+    asUsual = QGuiApplication::platformName() == "offscreen" &&
+              driver.frame->layoutDirection() == Qt::LeftToRight;
+    driver.pressExit();
+  });
+  const int status = orvoMain(6, argv);
+  std::exit(asUsual ? status : 4);
+}
+
+TEST_F(StartUpTest, ArgumentsChangeNothing) {
+  EXPECT_EXIT(runWithToolkitOptions(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(StartUpTest, WithoutADisplayOneLineSaysSoAndTheStatusIsOne) {
+  // No display named, and one where no server listens.
+  for (const char* display : {static_cast<const char*>(nullptr), ":65000"}) {
+    SCOPED_TRACE(display == nullptr ? "DISPLAY not set" : display);
+    EXPECT_EXIT(
+        {
+          setenv("QT_QPA_PLATFORM", "xcb", 1);
+          unsetenv("WAYLAND_DISPLAY");
+          if (display == nullptr)
+            unsetenv("DISPLAY");
+          else
+            setenv("DISPLAY", display, 1);
+          std::exit(runOrvo());
+        },
+        testing::ExitedWithCode(1), "^orvo needs a display, [^\n]*DISPLAY=:1\\.\n$");
+  }
 }
 
 } // namespace

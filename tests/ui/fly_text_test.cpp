@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 
 #include "IEntryField.h"
@@ -88,6 +90,34 @@ TEST_F(FlyTextTest, ThePointerRestingOnAWindowShowsItsTexts) {
     if (PointerRest::flyWindow() != nullptr) {
       EXPECT_EQ(PointerRest::flyWindow()->font().pointSize(), 8);
     }
+  }
+}
+
+TEST_F(FlyTextTest, TheFlyOverWindowStaysOnTheScreen) {
+  flyText.setLongTextControl(&infoArea);
+  // The frame in the screen's lower-right corner, the result field near both edges.
+  const QRect screen = frame.widget()->screen()->geometry();
+  frame.widget()->move(screen.x() + screen.width() - frame.widget()->width(),
+                       screen.y() + screen.height() - frame.widget()->height());
+  const QRect area = resultViewport()->rect();
+  struct Case {
+    const char* near;
+    QPoint at;
+  };
+  const Case cases[] = {
+      {"right edge", {area.right() - 3, 20}},
+      {"bottom edge", {20, area.bottom() - 3}},
+      {"lower-right corner", {area.right() - 3, area.bottom() - 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.near);
+    // Away first, so that the help has to follow the pointer back.
+    ASSERT_TRUE(PointerRest::over(divider.widget(), {5, 5}, infoArea, " "));
+    ASSERT_TRUE(PointerRest::over(resultViewport(), c.at, infoArea, "The banner"));
+    const QLabel* window = PointerRest::flyWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(screen.contains(window->frameGeometry()));
+    EXPECT_FALSE(window->frameGeometry().contains(QCursor::pos()));  // the pointer stays clear
   }
 }
 

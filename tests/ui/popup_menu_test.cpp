@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -92,8 +93,11 @@ TEST_F(PopUpMenuTest, ContextRequestOpensTheMenuAtThePointer) {
   EXPECT_EQ(menu->actions().first()->text(), "Options");
   ContextMenu::closeAll();
 
-  // The menu key asks the field itself, whose own menu must not show instead.
-  QContextMenuEvent keyRequest(QContextMenuEvent::Keyboard, QPoint(5, 5), QPoint(250, 150));
+  // The menu key asks the field itself, whose own menu must not show instead. The request
+  // comes at the text cursor; the menu opens at the pointer all the same.
+  QCursor::setPos(250, 150);
+  QContextMenuEvent keyRequest(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                               field.widget()->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(field.widget(), &keyRequest);
   menu = ContextMenu::shown();
   ASSERT_NE(menu, nullptr);
