@@ -1,15 +1,14 @@
 #include "IMultiLineEdit.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
 #include "CodePageText.h"
 #include "LayerMessage.h"
+#include "TextFile.h"
 
 IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
                                const Style& style)
@@ -123,31 +122,27 @@ IMultiLineEdit& IMultiLineEdit::removeAll() {
 }
 
 unsigned long IMultiLineEdit::importFromFile(const char* fileName, EOLFormat) {
-  QFile file(QFile::decodeName(fileName));
-  if (!file.open(QIODevice::ReadOnly))
-    throw layerError<IAccessError>(LayerMessage::fileNotOpened, {fileName});
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw layerError<IAccessError>(LayerMessage::fileNotRead, {fileName});
+  // A text of n characters takes at most 2n bytes (all CR LF), and the file's last byte is
+  // left out: a file longer than that cannot fit, and is not read any further.
+  const std::size_t room = textLimit - std::min(textLength(), textLimit);
+  const std::size_t fitting = 2 * room + 1;
+  const std::string bytes = readTextFile(fileName, fitting + 1);
+  if (bytes.size() > fitting)
+    throw layerError<IInvalidParameter>(LayerMessage::textLimitExceeded);
   // The last byte is the end-of-file mark that a save writes.
   if (bytes.size() < 2)
     throw layerError<IAccessError>(LayerMessage::fileHoldsNoText, {fileName});
-  return insertText(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size() - 1)));
+  return insertText(std::string_view(bytes).substr(0, bytes.size() - 1));
 }
 
 unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat) {
   const IString text = this->text();
   if (text.empty())
     return 0;
-  const QByteArray bytes =
+  QByteArray bytes =
       QByteArray(text.data(), static_cast<qsizetype>(text.size())).replace("\n", "\r\n");
-  // A failed write leaves the file as it was, where the directory allows that.
-  QSaveFile file(QFile::decodeName(fileName));
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly))
-    return 0;
-  file.write(bytes);
-  file.putChar('\x1A');
-  return file.commit() ? static_cast<unsigned long>(bytes.size()) : 0;
+  const auto textBytes = static_cast<unsigned long>(bytes.size());
+  bytes += '\x1A';
+  writeTextFile(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return textBytes;
 }

@@ -51,10 +51,12 @@ public:
   IMultiLineEdit& removeAll();
 
   // Inserts all of the file but its last byte; returns the characters inserted. Throws
-  // IAccessError when the file cannot be read or holds less than two bytes.
+  // IAccessError when the file is not a regular file, cannot be read or holds less than two
+  // bytes, and IInvalidParameter, without reading on, when its text cannot fit.
   unsigned long importFromFile(const char* fileName, EOLFormat format = cfText);
-  // Writes the text, line breaks as CR LF, and an end-of-file byte 0x1A; returns the bytes of
-  // text written, or 0 when nothing was written. An empty field leaves the file untouched.
+  // Writes the text, line breaks as CR LF, and an end-of-file byte 0x1A (see writeTextFile);
+  // returns the bytes of text written. Throws IAccessError, naming the file and the reason,
+  // when the save failed. An empty field leaves the file untouched.
   unsigned long exportToFile(const char* fileName, EOLFormat format = cfText);
 
 private:

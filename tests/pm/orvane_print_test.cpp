@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include <cstring>
 #include <functional>
@@ -13,8 +12,8 @@
 #include "ContextMenu.h"
 #include "DeviceFiles.h"
 #include "DeviceOverride.h"
+#include "ErrorBoxes.h"
 #include "ExpectedBanners.h"
-#include "ModalAnswer.h"
 #include "OrvaneWindowFixture.h"
 
 namespace {
@@ -22,38 +21,11 @@ namespace {
 const std::string hiBannerSent = std::regex_replace(hiBanner, std::regex("\n"), "\r\n");
 
 using Printed = DeviceFiles::Printed;
-
-// What the user saw in a message box.
-struct Box {
-  QString title;
-  QString text;
-  QMessageBox::StandardButtons buttons;
-  QMessageBox::Icon icon;
-  bool operator==(const Box& other) const {
-    return title == other.title && text == other.text && buttons == other.buttons &&
-           icon == other.icon;
-  }
-};
+using Box = ErrorBoxes::Seen;
 
 // The main window with each device pointed at a file of its own in a fresh directory.
 class OrvanePrintTest : public OrvaneWindowFixture {
 protected:
-  // Runs `steps`, answering each message box that shows meanwhile with OK; returns what the
-  // boxes showed, in order.
-  static std::vector<Box> boxesAnsweredDuring(const std::function<void()>& steps) {
-    std::vector<Box> boxes;
-    ModalAnswer::eachDuring(steps, [&boxes](QWidget& modal) {
-      if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-        boxes.push_back({box->windowTitle(), box->text(), box->standardButtons(), box->icon()});
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-          ok->click();
-        else
-          box->close();
-      }
-    });
-    return boxes;
-  }
-
   DeviceFiles devices;
 };
 
@@ -139,7 +111,7 @@ TEST_F(OrvanePrintTest, ADeviceThatCannotBeOpenedShowsOneErrorBoxAndGetsNothing)
     devices.forgetPrinted();
     const QString unreachable = devices.path("missing") + "/" + c.device;
     const DeviceOverride away(c.device, unreachable.toStdString());
-    EXPECT_EQ(boxesAnsweredDuring(c.print), std::vector<Box>{errorBox});
+    EXPECT_EQ(ErrorBoxes::answeredDuring(c.print), std::vector<Box>{errorBox});
     EXPECT_EQ(devices.printed(), Printed{});
     EXPECT_FALSE(QFile::exists(unreachable));
     EXPECT_EQ(driver->result(), "Hi");

@@ -59,9 +59,17 @@ TEST_F(MultiLineEditFileTest, AnEmptyFieldWritesNoFile) {
   EXPECT_EQ(contents(existing), QByteArray("keep me"));
 }
 
-TEST_F(MultiLineEditFileTest, AFileThatCannotBeWrittenReturnsZero) {
+TEST_F(MultiLineEditFileTest, AFailedSaveThrowsNamingTheFileAndTheReason) {
   field.insert("abc");
-  EXPECT_EQ(field.exportToFile(path("no/such/folder/file.txt").c_str()), 0u);
+  const std::string file = path("no/such/folder/file.txt");
+  try {
+    field.exportToFile(file.c_str());
+    FAIL() << "the save succeeded";
+  } catch (const IAccessError& error) {
+    const std::string text = error.text();
+    EXPECT_NE(text.find(file), std::string::npos) << text;
+    EXPECT_NE(text.find("No such file or directory"), std::string::npos) << text;
+  }
 }
 
 TEST_F(MultiLineEditFileTest, ImportOfNoTextFailsAndInsertsNothing) {
