@@ -304,4 +304,35 @@ TEST_F(OrvaneFileTest, SavingOntoAPipeALinkOrADeviceKeepsItWhatItIs) {
   ASSERT_EQ(::stat(pipe.c_str(), &status), 0);
   EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
+
+TEST_F(OrvaneFileTest, AddFileTakesOnlyARegularFileWhoseTextFits) {
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  std::string lineEnds;
+  for (int n = 0; n < 65531; ++n)  // the room left beside "keep", each one character
+    lineEnds += "\r\n";
+  write("just fits", lineEnds + "\x1A");
+  write("too long", std::string(65532, 'x') + "\x1A");
+  struct Case {
+    std::string path;
+    std::size_t added;
+  };
+  const Case cases[] = {
+      {path("pipe"), 0},      // waits for no writer
+      {"/dev/zero", 0},       // never ends
+      {path("too long"), 0},  // refused before it is all read
+      {path("just fits"), 65531},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    setResult("keep", 4);
+    std::vector<ErrorBoxes::Seen> boxes = ErrorBoxes::answeredDuring([&] {
+      addFile([&c](QFileDialog& dialog) {
+        FileDialogAnswer::type(dialog, QString::fromStdString(c.path));
+      });
+    });
+    EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{});
+    EXPECT_EQ(driver->result().size(), 4 + c.added);
+    EXPECT_EQ(driver->result().substr(0, 4), "keep");
+  }
+}
 } // namespace

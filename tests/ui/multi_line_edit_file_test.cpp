@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -75,8 +76,9 @@ TEST_F(MultiLineEditFileTest, AFailedSaveThrowsNamingTheFileAndTheReason) {
 TEST_F(MultiLineEditFileTest, ImportOfNoTextFailsAndInsertsNothing) {
   write(path("empty.txt"), "");
   write(path("one.txt"), "\x1A");
+  ASSERT_TRUE(QDir(directory.path()).mkdir("folder"));
   field.insert("kept");
-  for (const char* name : {"empty.txt", "one.txt", "missing.txt"}) {
+  for (const char* name : {"empty.txt", "one.txt", "missing.txt", "folder"}) {
     EXPECT_THROW(field.importFromFile(path(name).c_str()), IAccessError) << name;
     EXPECT_EQ(field.text(), "kept") << name;
   }
