@@ -3,10 +3,16 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <functional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ContextMenu.h"
@@ -116,5 +122,29 @@ TEST_F(OrvanePrintTest, ADeviceThatCannotBeOpenedShowsOneErrorBoxAndGetsNothing)
     EXPECT_FALSE(QFile::exists(unreachable));
     EXPECT_EQ(driver->result(), "Hi");
   }
+}
+
+TEST_F(OrvanePrintTest, AReaderThatGoesAwayFailsThePrintAndTheWindowGoesOn) {
+  const std::string pipe = devices.path("pipe").toStdString();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const DeviceOverride printer("PRN", pipe);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  // More than the pipe holds, so that the print is still writing when the reader leaves.
+  std::string text;
+  while (text.size() < 100000)
+    text += "********\n";
+  driver->bannerEdit()->setPlainText(QString::fromStdString(text));
+  std::thread leaving([reader] {
+    pollfd data{reader, POLLIN, 0};
+    ::poll(&data, 1, 5000);
+    ::close(reader);
+  });
+  const std::vector<Box> boxes = ErrorBoxes::answeredDuring([this] { driver->pressPrint(); });
+  leaving.join();
+  EXPECT_EQ(boxes, (std::vector<Box>{{"Orvane printing error",
+                                      "An error occurred while printing the banner.",
+                                      QMessageBox::Ok, QMessageBox::Critical}}));
+  EXPECT_EQ(driver->result(), text);
+  EXPECT_TRUE(driver->frame->isVisible());
 }
 } // namespace
