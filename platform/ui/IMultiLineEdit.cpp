@@ -2,18 +2,18 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <algorithm>
 #include <cstring>
 
 #include "CodePageText.h"
 #include "LayerMessage.h"
+#include "LimitedTextEdit.h"
 #include "TextFile.h"
 
 IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
                                const Style& style)
     : IControl(style) {
-  auto* editor = new QPlainTextEdit(parentWidgetFor(parent));
+  auto* editor = new LimitedTextEdit(parentWidgetFor(parent), defaultLimit);
   editor->setLineWrapMode(style.contains(wordWrap) ? QPlainTextEdit::WidgetWidth
                                                    : QPlainTextEdit::NoWrap);
   editor->setHorizontalScrollBarPolicy(style.contains(horizontalScroll) ? Qt::ScrollBarAlwaysOn
@@ -24,8 +24,8 @@ IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow*, cons
   attachControl(editor, id);
 }
 
-QPlainTextEdit* IMultiLineEdit::editor() const {
-  return static_cast<QPlainTextEdit*>(widget());
+LimitedTextEdit* IMultiLineEdit::editor() const {
+  return static_cast<LimitedTextEdit*>(widget());
 }
 
 // Text of the document with its line breaks as LF. Unlike QTextDocument::toPlainText, this
@@ -41,14 +41,16 @@ IString IMultiLineEdit::text() const {
 }
 
 unsigned long IMultiLineEdit::textLength() const {
-  // The document counts one paragraph separator after its last line.
-  return editor() == nullptr
-             ? 0
-             : static_cast<unsigned long>(editor()->document()->characterCount() - 1);
+  return editor() == nullptr ? 0 : editor()->length();
+}
+
+unsigned long IMultiLineEdit::limit() const {
+  return editor() == nullptr ? 0 : editor()->limit();
 }
 
 IMultiLineEdit& IMultiLineEdit::setLimit(unsigned long limit) {
-  textLimit = limit;
+  if (editor() != nullptr)
+    editor()->setLimit(limit);
   return *this;
 }
 
@@ -57,19 +59,10 @@ IMultiLineEdit& IMultiLineEdit::insert(const char* text, unsigned long length, E
   return *this;
 }
 
-static std::size_t crLfCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
-       at = text.find("\r\n", at + 2))
-    ++count;
-  return count;
-}
-
-// The cursor's insert ends a line at CR LF as at LF, so a CR LF pair adds one character.
 unsigned long IMultiLineEdit::insertText(std::string_view text) {
-  auto* field = static_cast<QPlainTextEdit*>(existingWidget());
-  const unsigned long added = text.size() - crLfCount(text);
-  if (textLength() + added > textLimit)
+  auto* field = static_cast<LimitedTextEdit*>(existingWidget());
+  const QString inserted = toQString(text);
+  if (!field->fits(inserted))
     throw layerError<IInvalidParameter>(LayerMessage::textLimitExceeded);
   // Dropping a selection keeps the cursor where it is; the field's own cursor then takes the
   // text and ends up after it.
@@ -78,8 +71,8 @@ unsigned long IMultiLineEdit::insertText(std::string_view text) {
     cursor.clearSelection();
     field->setTextCursor(cursor);
   }
-  field->insertPlainText(toQString(text));
-  return added;
+  field->insertPlainText(inserted);
+  return LimitedTextEdit::lengthOf(inserted);
 }
 
 IMultiLineEdit& IMultiLineEdit::selectRange(const IRange& range) {
@@ -124,7 +117,7 @@ IMultiLineEdit& IMultiLineEdit::removeAll() {
 unsigned long IMultiLineEdit::importFromFile(const char* fileName, EOLFormat) {
   // A text of n characters takes at most 2n bytes (all CR LF), and the file's last byte is
   // left out: a file longer than that cannot fit, and is not read any further.
-  const std::size_t room = textLimit - std::min(textLength(), textLimit);
+  const std::size_t room = limit() - std::min(textLength(), limit());
   const std::size_t fitting = 2 * room + 1;
   const std::string bytes = readTextFile(fileName, fitting + 1);
   if (bytes.size() > fitting)

@@ -6,10 +6,11 @@
 #include "IRange.h"
 #include "IString.h"
 
-class QPlainTextEdit;
+class LimitedTextEdit;
 
 // A multi-line text field. The program's text is in code page 437 codes with lines ended by
-// LF; a line break counts as one character. Inserts are held to a text limit.
+// LF; a line break counts as one character. Inserts, typing and pasting are held to a text
+// limit.
 class IMultiLineEdit : public IControl {
 public:
   // The field's standard text format: a line break is CR LF in files, LF in the program's text.
@@ -34,7 +35,7 @@ public:
   IString text() const;
   unsigned long textLength() const;
   IMultiLineEdit& setLimit(unsigned long limit);
-  unsigned long limit() const { return textLimit; }
+  unsigned long limit() const;
 
   // Inserts `length` bytes of `text` (0: up to its NUL) at the cursor as one block, keeping
   // all text that the field holds, and leaves the cursor after it. Throws IInvalidParameter,
@@ -60,8 +61,6 @@ public:
   unsigned long exportToFile(const char* fileName, EOLFormat format = cfText);
 
 private:
-  QPlainTextEdit* editor() const;
+  LimitedTextEdit* editor() const;
   unsigned long insertText(std::string_view text);
-
-  unsigned long textLimit = defaultLimit;
 };
