@@ -8,7 +8,7 @@
 #include "CodePageText.h"
 #include "LayerMessage.h"
 #include "LimitedTextEdit.h"
-#include "TextFile.h"
+#include "FileContents.h"
 
 IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
                                const Style& style)
@@ -119,7 +119,7 @@ unsigned long IMultiLineEdit::importFromFile(const char* fileName, EOLFormat) {
   // left out: a file longer than that cannot fit, and is not read any further.
   const std::size_t room = limit() - std::min(textLength(), limit());
   const std::size_t fitting = 2 * room + 1;
-  const std::string bytes = readTextFile(fileName, fitting + 1);
+  const std::string bytes = readFileContents(fileName, fitting + 1);
   if (bytes.size() > fitting)
     throw layerError<IInvalidParameter>(LayerMessage::textLimitExceeded);
   // The last byte is the end-of-file mark that a save writes.
@@ -136,6 +136,6 @@ unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat) {
       QByteArray(text.data(), static_cast<qsizetype>(text.size())).replace("\n", "\r\n");
   const auto textBytes = static_cast<unsigned long>(bytes.size());
   bytes += '\x1A';
-  writeTextFile(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  writeFileContents(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   return textBytes;
 }

@@ -55,7 +55,7 @@ public:
   // IAccessError when the file is not a regular file, cannot be read or holds less than two
   // bytes, and IInvalidParameter, without reading on, when its text cannot fit.
   unsigned long importFromFile(const char* fileName, EOLFormat format = cfText);
-  // Writes the text, line breaks as CR LF, and an end-of-file byte 0x1A (see writeTextFile);
+  // Writes the text, line breaks as CR LF, and an end-of-file byte 0x1A (see writeFileContents);
   // returns the bytes of text written. Throws IAccessError, naming the file and the reason,
   // when the save failed. An empty field leaves the file untouched.
   unsigned long exportToFile(const char* fileName, EOLFormat format = cfText);

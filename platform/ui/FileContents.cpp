@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include "FileContents.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 
 #include "CodePageText.h"
@@ -61,7 +62,7 @@ IString writeInPlace(const char* fileName, std::string_view bytes) {
 }
 } // namespace
 
-std::string readTextFile(const char* fileName, std::size_t maxBytes) {
+std::string readFileContents(const char* fileName, std::size_t maxBytes) {
   // A pipe is opened without waiting for a writer, and then refused with anything else that
   // is not a regular file.
   const Descriptor file{::open(fileName, O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK)};
@@ -70,23 +71,22 @@ std::string readTextFile(const char* fileName, std::size_t maxBytes) {
   struct stat status;
   if (::fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode))
     throw layerError<IAccessError>(LayerMessage::fileNotRead, {shownName(fileName)});
-  std::string bytes(maxBytes, '\0');
-  std::size_t read = 0;
-  while (read < maxBytes) {
-    const ssize_t got = ::read(file.number, bytes.data() + read, maxBytes - read);
+  std::string bytes;
+  char chunk[1 << 16];
+  while (bytes.size() < maxBytes) {
+    const ssize_t got = ::read(file.number, chunk, std::min(sizeof chunk, maxBytes - bytes.size()));
     if (got < 0 && errno == EINTR)
       continue;
     if (got < 0)
       throw layerError<IAccessError>(LayerMessage::fileNotRead, {shownName(fileName)});
     if (got == 0)
       break;
-    read += static_cast<std::size_t>(got);
+    bytes.append(chunk, static_cast<std::size_t>(got));
   }
-  bytes.resize(read);
   return bytes;
 }
 
-void writeTextFile(const char* fileName, std::string_view bytes) {
+void writeFileContents(const char* fileName, std::string_view bytes) {
   struct stat status;
   const bool replace = ::stat(fileName, &status) == 0 ? isOwnPlainFile(status) : errno == ENOENT;
   const IString failure = replace ? replaceFile(fileName, bytes) : writeInPlace(fileName, bytes);
