@@ -43,8 +43,8 @@ IString replaceFile(const char* fileName, std::string_view bytes) {
   if (!file.open(QIODevice::WriteOnly))
     return fromQString(file.errorString());
   // A write may wait in the file's buffer, so only a flush and a sync show that every byte is
-  // on the disk; until then the old file is kept.
-  // The file's own error text does not say why a write failed; errno does.
+  // on the disk; until then the old file is kept. The file's own error text does not say why a
+  // write failed; errno does.
   const auto size = static_cast<qint64>(bytes.size());
   if (file.write(bytes.data(), size) != size || !file.flush() || ::fsync(file.handle()) != 0) {
     const IString reason = reasonOf(errno);

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "CodePageText.h"
+#include "FileContents.h"
 #include "LayerMessage.h"
 #include "LimitedTextEdit.h"
-#include "FileContents.h"
 
 IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
                                const Style& style)
@@ -136,6 +136,7 @@ unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat) {
       QByteArray(text.data(), static_cast<qsizetype>(text.size())).replace("\n", "\r\n");
   const auto textBytes = static_cast<unsigned long>(bytes.size());
   bytes += '\x1A';
-  writeFileContents(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  writeFileContents(fileName,
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   return textBytes;
 }

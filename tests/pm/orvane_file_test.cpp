@@ -262,7 +262,7 @@ TEST_F(OrvaneFileTest, ASaveThatRunsOutOfRoomKeepsTheOldFileAndSaysSo) {
     }
     EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{savingError(path(c.name), EFBIG)});
     EXPECT_EQ(contents(c.name), old);
-    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files).size(), 1) << "a temporary file is left";
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files).size(), 1) << "a temporary file left";
     QFile::remove(directory.filePath(c.name));
   }
 }
@@ -274,7 +274,9 @@ TEST_F(OrvaneFileTest, SavingOntoAPipeALinkOrADeviceKeepsItWhatItIs) {
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   write("linked", "an older and longer text");
   ASSERT_EQ(::link(linked.c_str(), path("other name").c_str()), 0);
-  const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;  // null
+  // A node of the null device, where the test may make one and the file system lets it work.
+  const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0 &&
+                          ::close(::open(device.c_str(), O_WRONLY)) == 0;
 
   setResult("Hi", 0);
   for (const char* name : {"pipe", "linked", "device"}) {
