@@ -72,6 +72,7 @@ std::string readFileContents(const char* fileName, std::size_t maxBytes) {
   if (::fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode))
     throw layerError<IAccessError>(LayerMessage::fileNotRead, {shownName(fileName)});
   std::string bytes;
+  bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), maxBytes));
   char chunk[1 << 16];
   while (bytes.size() < maxBytes) {
     const ssize_t got = ::read(file.number, chunk, std::min(sizeof chunk, maxBytes - bytes.size()));
