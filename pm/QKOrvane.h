@@ -41,6 +41,7 @@ public:
   void initGlyphTable();
   void generateBanner();
   void printBanner(const IString& device);
+  void saveBanner(const IString& fileName);
   void bannerSaved();
 
 private:
@@ -99,7 +100,7 @@ private:
   Connection<IAnimatedButton, QKOrvane> generateButtonConnection = nullptr;
   Connection<IToolBarButton, IVBFileDialog> saveButtonModeConnection = nullptr;
   Connection<IToolBarButton, IVBFileDialog> saveButtonShowConnection = nullptr;
-  Connection<IVBFileDialog, IMultiLineEdit> saveDialogOkExportConnection = nullptr;
+  Connection<IVBFileDialog, QKOrvane> saveDialogOkExportConnection = nullptr;
   Connection<IPopUpMenu, QKOrvane> exitMenuConnection = nullptr;
   Connection<IToolBarButton, QKOrvane> exitButtonConnection = nullptr;
   Connection<QKOrvane, IAnimatedButton> visibleAnimationConnection = nullptr;

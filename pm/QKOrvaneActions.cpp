@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "BannerText.h"
+#include "IException.h"
 #include "IDeviceStream.h"
 #include "IEntryField.h"
 #include "IMessageBox.h"
@@ -18,20 +19,33 @@ void QKOrvane::generateBanner() {
   bannerEdit->insert(banner.c_str(), 0, IMultiLineEdit::cfText);
 }
 
+// Tells the user that an action failed, in an error box of the desktop's.
+static void showError(const char* title, const char* text) {
+  IMessageBox box(IWindow::desktopWindow());
+  box.setTitle(title);
+  box.show(text, IMessageBox::okButton | IMessageBox::errorIcon | IMessageBox::moveable, 0);
+}
+
 // Sends the whole result, a form feed and a line end to the device, and tells the user when
 // the device failed. The state is tested once, after the line end has flushed the output and
 // before the device is closed.
 void QKOrvane::printBanner(const IString& device) {
   IDeviceStream stream(device);
   stream << bannerEdit->text() << '\f' << std::endl;
-  if (stream.fail()) {
-    IMessageBox box(IWindow::desktopWindow());
-    box.setTitle("Orvane printing error");
-    box.show("An error occurred while printing the banner.",
-             IMessageBox::okButton | IMessageBox::errorIcon | IMessageBox::moveable, 0);
-  }
+  if (stream.fail())
+    showError("Orvane printing error", "An error occurred while printing the banner.");
   stream.flush();
   stream.close();
+}
+
+// Writes the whole result to the file. A user whose banner did not reach the file is told so,
+// with the file's name and the reason.
+void QKOrvane::saveBanner(const IString& fileName) {
+  try {
+    bannerEdit->exportToFile(fileName.c_str(), IMultiLineEdit::cfText);
+  } catch (const IAccessError& failure) {
+    showError("Orvane saving error", failure.text());
+  }
 }
 
 // A saved banner needs nothing further.

@@ -35,7 +35,7 @@ const auto cutText = [](auto& c, auto&) { c.target->cut(0); };
 const auto setSaveAsMode = [](auto& c, auto&) { c.target->setSaveAsDialog(); };
 const auto showDialog = [](auto& c, auto&) { c.target->showModally(nullptr, IVBFileDialog::defaultStyle(), nullptr); };
 const auto importChosenFile = [](auto& c, auto&) { c.target->importFromFile(c.dialog->fileName(0).c_str(), IMultiLineEdit::cfText); };
-const auto exportToChosenFile = [](auto& c, auto&) { c.target->exportToFile(c.dialog->fileName(0).c_str(), IMultiLineEdit::cfText); };
+const auto saveToChosenFile = [](auto& c, auto&) { c.target->saveBanner(c.dialog->fileName(0)); };
 const auto generate = [](auto& c, auto&) { c.target->generateBanner(); };
 const auto closeFrame = [](auto& c, auto&) { c.target->close(); };
 // The animation starts afresh at the second bitmap when the window is shown, the first when hidden.
@@ -92,7 +92,7 @@ bool QKOrvane::makeConnections() {
   wire(generateButtonConnection,          generateButton, this,           *generateButton, click,                       generate);
   wire(saveButtonModeConnection,          saveButton,     saveDialog,     *saveButton,     click,                       setSaveAsMode);
   wire(saveButtonShowConnection,          saveButton,     saveDialog,     *saveButton,     click,                       showDialog);
-  wire(saveDialogOkExportConnection,      saveDialog,     bannerEdit,     *saveDialog,     fileChosen,                  exportToChosenFile);
+  wire(saveDialogOkExportConnection,      saveDialog,     this,           *saveDialog,     fileChosen,                  saveToChosenFile);
   saveDialogOkExportConnection->setDialog(saveDialog);
   wire(exitMenuConnection,                optionsMenu,    this,           *bannerEdit,     command(exitItem),           closeFrame);
   wire(exitButtonConnection,              exitButton,     this,           *exitButton,     click,                       closeFrame);

@@ -1,12 +1,10 @@
 #include "IDeviceStream.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <string>
+
+#include "DeviceOutput.h"
 
 namespace {
 struct Device {
@@ -38,24 +36,13 @@ std::optional<DeviceFile> deviceFileOf(const IString& deviceName) {
   return std::nullopt;
 }
 
-// The open device, or -1.
-int openDevice(const IString& deviceName) {
+// The device for `deviceName`; not open when the name is not a device's.
+std::unique_ptr<DeviceOutput> openDevice(const IString& deviceName) {
   const std::optional<DeviceFile> file = deviceFileOf(deviceName);
-  if (!file)
-    return -1;
   // A missing device node is not made: a plain file in its place would swallow the output and
-  // report success. A serial line never becomes the program's controlling terminal, and the
-  // open does not wait for a line without carrier, which would hold the window; the writes
-  // that follow wait for the device as usual.
-  const int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK |
-                    (file->chosenByUser ? O_CREAT : 0);
-  int descriptor;
-  do
-    descriptor = ::open(file->path.c_str(), flags, 0666);
-  while (descriptor < 0 && errno == EINTR);
-  if (descriptor >= 0)
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-  return descriptor;
+  // report success.
+  return std::make_unique<DeviceOutput>(file ? file->path : std::string(),
+                                        file && file->chosenByUser);
 }
 } // namespace
 
@@ -63,10 +50,10 @@ int openDevice(const IString& deviceName) {
 // when a chunk is full and at the close.
 class DeviceBuffer : public std::streambuf {
 public:
-  explicit DeviceBuffer(int descriptor) : descriptor(descriptor) {}
+  explicit DeviceBuffer(std::unique_ptr<DeviceOutput> device) : device(std::move(device)) {}
   ~DeviceBuffer() override { close(); }
 
-  bool isOpen() const { return descriptor >= 0; }
+  bool isOpen() const { return device->isOpen(); }
   // False when output could not be handed over or the device not be closed.
   bool close();
 
@@ -79,7 +66,7 @@ private:
 
   bool handOver();
 
-  int descriptor;
+  std::unique_ptr<DeviceOutput> device;
   std::string pending;
 };
 
@@ -96,28 +83,16 @@ DeviceBuffer::int_type DeviceBuffer::overflow(int_type byte) {
 }
 
 bool DeviceBuffer::handOver() {
-  std::size_t done = 0;
-  while (done < pending.size()) {
-    const ssize_t written = ::write(descriptor, pending.data() + done, pending.size() - done);
-    if (written < 0 && errno == EINTR)
-      continue;
-    if (written <= 0) {
-      pending.clear();  // a device that refused once gets none of the rest
-      return false;
-    }
-    done += static_cast<std::size_t>(written);
-  }
-  pending.clear();
-  return true;
+  const bool handedOver = device->write(pending);
+  pending.clear();  // a device that refused once gets none of the rest
+  return handedOver;
 }
 
 bool DeviceBuffer::close() {
   if (!isOpen())
     return false;
   const bool handedOver = handOver();
-  const bool closed = ::close(descriptor) == 0;
-  descriptor = -1;
-  return handedOver && closed;
+  return device->close() && handedOver;
 }
 
 IDeviceStream::IDeviceStream(const IString& deviceName)

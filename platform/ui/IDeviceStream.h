@@ -15,8 +15,8 @@ class DeviceBuffer;
 // The device is opened for writing only and truncated; a file named by the environment is
 // created when missing. A device that cannot be opened leaves the stream failed and nothing is
 // written anywhere. Every LF goes out as CR LF, every other byte unchanged. Output is buffered
-// until a flush (endl), a close or the end of the stream; a device that takes fewer bytes than
-// it was given turns the stream bad.
+// until a flush (endl), a close or the end of the stream. A device that refuses bytes, takes
+// none for DeviceOutput::stallLimit or whose reader has gone turns the stream bad.
 class IDeviceStream : public std::ostream {
 public:
   explicit IDeviceStream(const IString& deviceName);

@@ -6,9 +6,12 @@
 #include <QTextStream>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "CodePageText.h"
+#include "FileContents.h"
 #include "LayerMessage.h"
+#include "ResourceModuleImage.h"
 
 // One module's place in Qt's resource tree, registered for as long as an object uses it.
 class ModuleRegistration {
@@ -17,23 +20,46 @@ public:
   ModuleRegistration(IString name, QString file, QString root)
       : moduleName(std::move(name)), file(std::move(file)), root(std::move(root)) {}
   ~ModuleRegistration() {
-    if (!file.isEmpty())
-      QResource::unregisterResource(file, mapRoot());
+    if (!image.empty())
+      QResource::unregisterResource(imageData(), mapRoot());
   }
 
-  bool registerFile() const { return QResource::registerResource(file, mapRoot()); }
+  // The toolkit reads a module without a check of its own, and would wait on a pipe: the file
+  // is read here, without waiting, and registered only once it has proved sound.
+  bool registerFile();
   const IString& name() const { return moduleName; }
   QString path(const QString& entry) const { return root + QLatin1Char('/') + entry; }
   const std::map<unsigned long, IString>& strings() const;
 
 private:
   QString mapRoot() const { return root.mid(1); }  // the root without its leading ':'
+  const uchar* imageData() const { return reinterpret_cast<const uchar*>(image.data()); }
 
   IString moduleName;
   QString file;
   QString root;
+  std::string image;  // the registered file's bytes
   mutable std::optional<std::map<unsigned long, IString>> table;  // read on first use
 };
+
+// A module holds a few bitmaps and texts; a file beyond this is no module.
+static constexpr std::size_t moduleSizeLimit = 16 << 20;
+
+bool ModuleRegistration::registerFile() {
+  std::string bytes;
+  try {
+    bytes = readFileContents(QFile::encodeName(file).constData(), moduleSizeLimit + 1);
+  } catch (const IAccessError&) {
+    return false;
+  }
+  if (bytes.size() > moduleSizeLimit || !isSoundModuleImage(bytes))
+    return false;
+  image = std::move(bytes);
+  if (QResource::registerResource(imageData(), mapRoot()))
+    return true;
+  image.clear();
+  return false;
+}
 
 // Lines that are not "id<TAB>text" (such as comments) hold no entry.
 static std::map<unsigned long, IString> readStringTable(const QString& path) {
@@ -70,7 +96,7 @@ static std::shared_ptr<const ModuleRegistration> registrationFor(const IString& 
   if (std::shared_ptr<const ModuleRegistration> existing = entry.lock())
     return existing;
   const QString qName = QString::fromStdString(name);
-  auto registration = std::make_shared<const ModuleRegistration>(
+  auto registration = std::make_shared<ModuleRegistration>(
       name, QCoreApplication::applicationDirPath() + QLatin1Char('/') + qName + ".rcc",
       QStringLiteral(":/") + qName);
   if (!registration->registerFile())

@@ -1,21 +1,21 @@
 #include "IMultiLineEdit.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstring>
 
 #include "CodePageText.h"
+#include "FileContents.h"
 #include "LayerMessage.h"
+#include "LimitedTextEdit.h"
 
 IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
                                const Style& style)
     : IControl(style) {
-  auto* editor = new QPlainTextEdit(parentWidgetFor(parent));
+  auto* editor = new LimitedTextEdit(parentWidgetFor(parent), defaultLimit);
   editor->setLineWrapMode(style.contains(wordWrap) ? QPlainTextEdit::WidgetWidth
                                                    : QPlainTextEdit::NoWrap);
   editor->setHorizontalScrollBarPolicy(style.contains(horizontalScroll) ? Qt::ScrollBarAlwaysOn
@@ -29,8 +29,8 @@ IMultiLineEdit::IMultiLineEdit(unsigned long id, IWindow* parent, IWindow*, cons
   attachControl(editor, id);
 }
 
-QPlainTextEdit* IMultiLineEdit::editor() const {
-  return static_cast<QPlainTextEdit*>(widget());
+LimitedTextEdit* IMultiLineEdit::editor() const {
+  return static_cast<LimitedTextEdit*>(widget());
 }
 
 // Text of the document with its line breaks as LF. Unlike QTextDocument::toPlainText, this
@@ -46,14 +46,16 @@ IString IMultiLineEdit::text() const {
 }
 
 unsigned long IMultiLineEdit::textLength() const {
-  // The document counts one paragraph separator after its last line.
-  return editor() == nullptr
-             ? 0
-             : static_cast<unsigned long>(editor()->document()->characterCount() - 1);
+  return editor() == nullptr ? 0 : editor()->length();
+}
+
+unsigned long IMultiLineEdit::limit() const {
+  return editor() == nullptr ? 0 : editor()->limit();
 }
 
 IMultiLineEdit& IMultiLineEdit::setLimit(unsigned long limit) {
-  textLimit = limit;
+  if (editor() != nullptr)
+    editor()->setLimit(limit);
   return *this;
 }
 
@@ -62,19 +64,10 @@ IMultiLineEdit& IMultiLineEdit::insert(const char* text, unsigned long length, E
   return *this;
 }
 
-static std::size_t crLfCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find("\r\n"); at != std::string_view::npos;
-       at = text.find("\r\n", at + 2))
-    ++count;
-  return count;
-}
-
-// The cursor's insert ends a line at CR LF as at LF, so a CR LF pair adds one character.
 unsigned long IMultiLineEdit::insertText(std::string_view text) {
-  auto* field = static_cast<QPlainTextEdit*>(existingWidget());
-  const unsigned long added = text.size() - crLfCount(text);
-  if (textLength() + added > textLimit)
+  auto* field = static_cast<LimitedTextEdit*>(existingWidget());
+  const QString inserted = toQString(text);
+  if (!field->fits(inserted))
     throw layerError<IInvalidParameter>(LayerMessage::textLimitExceeded);
   // Dropping a selection keeps the cursor where it is; the field's own cursor then takes the
   // text and ends up after it.
@@ -83,8 +76,8 @@ unsigned long IMultiLineEdit::insertText(std::string_view text) {
     cursor.clearSelection();
     field->setTextCursor(cursor);
   }
-  field->insertPlainText(toQString(text));
-  return added;
+  field->insertPlainText(inserted);
+  return LimitedTextEdit::lengthOf(inserted);
 }
 
 IMultiLineEdit& IMultiLineEdit::selectRange(const IRange& range) {
@@ -127,31 +120,28 @@ IMultiLineEdit& IMultiLineEdit::removeAll() {
 }
 
 unsigned long IMultiLineEdit::importFromFile(const char* fileName, EOLFormat) {
-  QFile file(QFile::decodeName(fileName));
-  if (!file.open(QIODevice::ReadOnly))
-    throw layerError<IAccessError>(LayerMessage::fileNotOpened, {fileName});
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    throw layerError<IAccessError>(LayerMessage::fileNotRead, {fileName});
+  // A text of n characters takes at most 2n bytes (all CR LF), and the file's last byte is
+  // left out: a file longer than that cannot fit, and is not read any further.
+  const std::size_t room = limit() - std::min(textLength(), limit());
+  const std::size_t fitting = 2 * room + 1;
+  const std::string bytes = readFileContents(fileName, fitting + 1);
+  if (bytes.size() > fitting)
+    throw layerError<IInvalidParameter>(LayerMessage::textLimitExceeded);
   // The last byte is the end-of-file mark that a save writes.
   if (bytes.size() < 2)
     throw layerError<IAccessError>(LayerMessage::fileHoldsNoText, {fileName});
-  return insertText(
-      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size() - 1)));
+  return insertText(std::string_view(bytes).substr(0, bytes.size() - 1));
 }
 
 unsigned long IMultiLineEdit::exportToFile(const char* fileName, EOLFormat) {
   const IString text = this->text();
   if (text.empty())
     return 0;
-  const QByteArray bytes =
+  QByteArray bytes =
       QByteArray(text.data(), static_cast<qsizetype>(text.size())).replace("\n", "\r\n");
-  // A failed write leaves the file as it was, where the directory allows that.
-  QSaveFile file(QFile::decodeName(fileName));
-  file.setDirectWriteFallback(true);
-  if (!file.open(QIODevice::WriteOnly))
-    return 0;
-  file.write(bytes);
-  file.putChar('\x1A');
-  return file.commit() ? static_cast<unsigned long>(bytes.size()) : 0;
+  const auto textBytes = static_cast<unsigned long>(bytes.size());
+  bytes += '\x1A';
+  writeFileContents(fileName,
+                    std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return textBytes;
 }

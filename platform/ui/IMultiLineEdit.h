@@ -6,10 +6,11 @@
 #include "IRange.h"
 #include "IString.h"
 
-class QPlainTextEdit;
+class LimitedTextEdit;
 
 // A multi-line text field. The program's text is in code page 437 codes with lines ended by
-// LF; a line break counts as one character. Inserts are held to a text limit.
+// LF; a line break counts as one character. Inserts, typing and pasting are held to a text
+// limit.
 class IMultiLineEdit : public IControl {
 public:
   // The field's standard text format: a line break is CR LF in files, LF in the program's text.
@@ -34,7 +35,7 @@ public:
   IString text() const;
   unsigned long textLength() const;
   IMultiLineEdit& setLimit(unsigned long limit);
-  unsigned long limit() const { return textLimit; }
+  unsigned long limit() const;
 
   // Inserts `length` bytes of `text` (0: up to its NUL) at the cursor as one block, keeping
   // all text that the field holds, and leaves the cursor after it. Throws IInvalidParameter,
@@ -51,15 +52,15 @@ public:
   IMultiLineEdit& removeAll();
 
   // Inserts all of the file but its last byte; returns the characters inserted. Throws
-  // IAccessError when the file cannot be read or holds less than two bytes.
+  // IAccessError when the file is not a regular file, cannot be read or holds less than two
+  // bytes, and IInvalidParameter, without reading on, when its text cannot fit.
   unsigned long importFromFile(const char* fileName, EOLFormat format = cfText);
-  // Writes the text, line breaks as CR LF, and an end-of-file byte 0x1A; returns the bytes of
-  // text written, or 0 when nothing was written. An empty field leaves the file untouched.
+  // Writes the text, line breaks as CR LF, and an end-of-file byte 0x1A (see writeFileContents);
+  // returns the bytes of text written. Throws IAccessError, naming the file and the reason,
+  // when the save failed. An empty field leaves the file untouched.
   unsigned long exportToFile(const char* fileName, EOLFormat format = cfText);
 
 private:
-  QPlainTextEdit* editor() const;
+  LimitedTextEdit* editor() const;
   unsigned long insertText(std::string_view text);
-
-  unsigned long textLimit = defaultLimit;
 };

@@ -27,6 +27,7 @@ enum : unsigned long {
   menuItemMissing = 16,        // %1: the item's id
   submenuMissing = 17,         // %1: the item's id
   textNotConverted = 18,       // %1: the converter's reason
+  fileNotSaved = 19,           // %1: the file's name, %2: the reason
 };
 
 // Message `id` of the current application's message module, its inserts filled in.

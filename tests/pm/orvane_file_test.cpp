@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <functional>
 #include <regex>
 #include <string>
 
 #include "ContextMenu.h"
+#include "ErrorBoxes.h"
 #include "ExpectedBanners.h"
 #include "FileDialogAnswer.h"
 #include "ModalAnswer.h"
@@ -196,6 +205,136 @@ TEST_F(OrvaneFileTest, AddingAFileLeavesOutItsLastByte) {
     EXPECT_EQ(driver->result(), c.result);
     EXPECT_EQ(driver->bannerEdit()->textCursor().position(), c.cursor);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);  // no message
+  }
+}
+
+// Files may grow to `bytes` only while the object lives; a write past that fails with EFBIG
+// instead of ending the process, as a full disk makes it fail.
+class FileSizeLimit {
+public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limited = previous;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+  }
+
+private:
+  rlimit previous;
+  void (*previousHandler)(int);
+};
+
+ErrorBoxes::Seen savingError(const std::string& path, int error) {
+  return {"Orvane saving error",
+          QString("The file %1 cannot be saved: %2.").arg(QString::fromStdString(path),
+                                                          qt_error_string(error)),
+          QMessageBox::Ok, QMessageBox::Critical};
+}
+
+TEST_F(OrvaneFileTest, ASaveThatRunsOutOfRoomKeepsTheOldFileAndSaysSo) {
+  struct Case {
+    const char* name;
+    std::function<void()> fill;
+  };
+  const Case cases[] = {
+      {"small.txt",
+       [this] {
+         driver->typePhrase("Hi");
+         driver->pressGenerate();
+       }},
+      {"large.txt", [this] { setResult(std::string(65535, 'x').c_str(), 0); }},
+  };
+  const std::string old(200, 'o');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(c.name, old);
+    driver->bannerEdit()->clear();
+    c.fill();
+    std::vector<ErrorBoxes::Seen> boxes;
+    {
+      const FileSizeLimit full(100);
+      boxes = ErrorBoxes::answeredDuring([&] { saveWithButton(choose(c.name)); });
+    }
+    EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{savingError(path(c.name), EFBIG)});
+    EXPECT_EQ(contents(c.name), old);
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files).size(), 1) << "a temporary file left";
+    QFile::remove(directory.filePath(c.name));
+  }
+}
+
+TEST_F(OrvaneFileTest, SavingOntoAPipeALinkOrADeviceKeepsItWhatItIs) {
+  struct stat status;
+  const std::string pipe = path("pipe"), linked = path("linked"), device = path("device");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  write("linked", "an older and longer text");
+  ASSERT_EQ(::link(linked.c_str(), path("other name").c_str()), 0);
+  // A node of the null device, where the test may make one and the file system lets it work.
+  const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0 &&
+                          ::close(::open(device.c_str(), O_WRONLY)) == 0;
+
+  setResult("Hi", 0);
+  for (const char* name : {"pipe", "linked", "device"}) {
+    if (std::string(name) == "device" && !haveDevice)
+      continue;
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(choose(name)); }),
+              std::vector<ErrorBoxes::Seen>{});
+  }
+  char sent[16] = {};
+  EXPECT_EQ(::read(reader, sent, sizeof sent), 3);
+  EXPECT_EQ(std::string(sent), "Hi\x1A");
+  ::close(reader);
+  ASSERT_EQ(::stat(pipe.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  EXPECT_EQ(contents("other name"), "Hi\x1A");
+  ASSERT_EQ(::stat(linked.c_str(), &status), 0);
+  EXPECT_EQ(status.st_nlink, 2u);
+  if (haveDevice) {
+    ASSERT_EQ(::stat(device.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode));
+  }
+
+  // A pipe that nobody reads is not waited for.
+  EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(choose("pipe")); }),
+            std::vector<ErrorBoxes::Seen>{savingError(pipe, ENXIO)});
+  ASSERT_EQ(::stat(pipe.c_str(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+TEST_F(OrvaneFileTest, AddFileTakesOnlyARegularFileWhoseTextFits) {
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+  std::string lineEnds;
+  for (int n = 0; n < 65531; ++n)  // the room left beside "keep", each one character
+    lineEnds += "\r\n";
+  write("just fits", lineEnds + "\x1A");
+  write("too long", std::string(65532, 'x') + "\x1A");
+  struct Case {
+    std::string path;
+    std::size_t added;
+  };
+  const Case cases[] = {
+      {path("pipe"), 0},      // waits for no writer
+      {"/dev/zero", 0},       // never ends
+      {path("too long"), 0},  // refused before it is all read
+      {path("just fits"), 65531},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    setResult("keep", 4);
+    std::vector<ErrorBoxes::Seen> boxes = ErrorBoxes::answeredDuring([&] {
+      addFile([&c](QFileDialog& dialog) {
+        FileDialogAnswer::type(dialog, QString::fromStdString(c.path));
+      });
+    });
+    EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{});
+    EXPECT_EQ(driver->result().size(), 4 + c.added);
+    EXPECT_EQ(driver->result().substr(0, 4), "keep");
   }
 }
 } // namespace

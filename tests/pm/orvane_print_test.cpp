@@ -2,19 +2,24 @@
 
 #include <QFile>
 #include <QMessageBox>
-#include <QPushButton>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <functional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ContextMenu.h"
 #include "DeviceFiles.h"
 #include "DeviceOverride.h"
+#include "ErrorBoxes.h"
 #include "ExpectedBanners.h"
-#include "ModalAnswer.h"
 #include "OrvaneWindowFixture.h"
 
 namespace {
@@ -22,38 +27,11 @@ namespace {
 const std::string hiBannerSent = std::regex_replace(hiBanner, std::regex("\n"), "\r\n");
 
 using Printed = DeviceFiles::Printed;
-
-// What the user saw in a message box.
-struct Box {
-  QString title;
-  QString text;
-  QMessageBox::StandardButtons buttons;
-  QMessageBox::Icon icon;
-  bool operator==(const Box& other) const {
-    return title == other.title && text == other.text && buttons == other.buttons &&
-           icon == other.icon;
-  }
-};
+using Box = ErrorBoxes::Seen;
 
 // The main window with each device pointed at a file of its own in a fresh directory.
 class OrvanePrintTest : public OrvaneWindowFixture {
 protected:
-  // Runs `steps`, answering each message box that shows meanwhile with OK; returns what the
-  // boxes showed, in order.
-  static std::vector<Box> boxesAnsweredDuring(const std::function<void()>& steps) {
-    std::vector<Box> boxes;
-    ModalAnswer::eachDuring(steps, [&boxes](QWidget& modal) {
-      if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
-        boxes.push_back({box->windowTitle(), box->text(), box->standardButtons(), box->icon()});
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-          ok->click();
-        else
-          box->close();
-      }
-    });
-    return boxes;
-  }
-
   DeviceFiles devices;
 };
 
@@ -139,10 +117,34 @@ TEST_F(OrvanePrintTest, ADeviceThatCannotBeOpenedShowsOneErrorBoxAndGetsNothing)
     devices.forgetPrinted();
     const QString unreachable = devices.path("missing") + "/" + c.device;
     const DeviceOverride away(c.device, unreachable.toStdString());
-    EXPECT_EQ(boxesAnsweredDuring(c.print), std::vector<Box>{errorBox});
+    EXPECT_EQ(ErrorBoxes::answeredDuring(c.print), std::vector<Box>{errorBox});
     EXPECT_EQ(devices.printed(), Printed{});
     EXPECT_FALSE(QFile::exists(unreachable));
     EXPECT_EQ(driver->result(), "Hi");
   }
+}
+
+TEST_F(OrvanePrintTest, AReaderThatGoesAwayFailsThePrintAndTheWindowGoesOn) {
+  const std::string pipe = devices.path("pipe").toStdString();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const DeviceOverride printer("PRN", pipe);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  // More than the pipe holds, so that the print is still writing when the reader leaves.
+  std::string text;
+  while (text.size() < 100000)
+    text += "********\n";
+  driver->bannerEdit()->setPlainText(QString::fromStdString(text));
+  std::thread leaving([reader] {
+    pollfd data{reader, POLLIN, 0};
+    ::poll(&data, 1, 5000);
+    ::close(reader);
+  });
+  const std::vector<Box> boxes = ErrorBoxes::answeredDuring([this] { driver->pressPrint(); });
+  leaving.join();
+  EXPECT_EQ(boxes, (std::vector<Box>{{"Orvane printing error",
+                                      "An error occurred while printing the banner.",
+                                      QMessageBox::Ok, QMessageBox::Critical}}));
+  EXPECT_EQ(driver->result(), text);
+  EXPECT_TRUE(driver->frame->isVisible());
 }
 } // namespace

@@ -5,8 +5,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "ExpectedBanners.h"
@@ -21,17 +26,50 @@ namespace {
 
 const std::string moduleDirectory = STARTUP_TEST_DIRECTORY;
 
-// Takes a module away from the program's directory, and puts it back.
+// Takes a module away from the program's directory, leaving nothing, a scrambled copy or a
+// pipe in its place, and puts it back.
 class ModuleAway {
 public:
-  explicit ModuleAway(const char* name)
+  enum InPlace { nothing, scrambledCopy, pipe };
+
+  explicit ModuleAway(const char* name, InPlace inPlace = nothing)
       : path(moduleDirectory + "/" + name + ".rcc"), awayPath(path + ".away") {
+    // A death test's child runs the test again, with the module already away.
+    if (exists(awayPath))
+      return;
     std::rename(path.c_str(), awayPath.c_str());
+    if (inPlace == scrambledCopy)
+      writeScrambledCopy();
+    if (inPlace == pipe)
+      ::mkfifo(path.c_str(), 0600);
   }
   ~ModuleAway() { putBack(); }
-  void putBack() const { std::rename(awayPath.c_str(), path.c_str()); }
+  void putBack() const {
+    if (!exists(awayPath))
+      return;
+    std::remove(path.c_str());
+    std::rename(awayPath.c_str(), path.c_str());
+  }
 
 private:
+  static bool exists(const std::string& file) {
+    struct stat status;
+    return ::stat(file.c_str(), &status) == 0;
+  }
+
+  // The module with its resource tree, from the tree's offset in the header on, made noise.
+  void writeScrambledCopy() const {
+    std::ifstream original(awayPath, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(original)), std::istreambuf_iterator<char>());
+    std::size_t tree = 0;
+    for (int at = 8; at < 12; ++at)
+      tree = tree << 8 | static_cast<unsigned char>(bytes.at(at));
+    std::minstd_rand noise(8);
+    for (std::size_t at = tree; at < bytes.size(); ++at)
+      bytes[at] = static_cast<char>(noise());
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
   const std::string path, awayPath;
 };
 
@@ -87,8 +125,12 @@ TEST_F(StartUpTest, ClosingTheWindowEndsTheRunWithStatusZero) {
       testing::ExitedWithCode(0), "");
 }
 
-TEST_F(StartUpTest, CancelOnAMissingMessageModuleEndsTheProgramAtOnce) {
-  ModuleAway away("qkva_r3u");
+// A module that is missing, damaged or a pipe cannot be loaded, and nothing waits for it.
+class UnloadableModuleTest : public StartUpTest,
+                             public testing::WithParamInterface<ModuleAway::InPlace> {};
+
+TEST_P(UnloadableModuleTest, CancelOnTheMessageModuleEndsTheProgramAtOnce) {
+  ModuleAway away("qkva_r3u", GetParam());
   EXPECT_EXIT(
       {
         makeApplication();
@@ -116,8 +158,8 @@ TEST_F(StartUpTest, RetryWithTheMessageModuleBackOpensTheWindow) {
       testing::ExitedWithCode(0), "");
 }
 
-TEST_F(StartUpTest, MissingBitmapModuleLeavesNoWindowAndTheLoopEnds) {
-  ModuleAway away("qkorv");
+TEST_P(UnloadableModuleTest, TheBitmapModuleLeavesNoWindowAndTheLoopEnds) {
+  ModuleAway away("qkorv", GetParam());
   EXPECT_EXIT(
       {
         makeApplication();
@@ -215,5 +257,15 @@ TEST_F(StartUpTest, WithoutADisplayOneLineSaysSoAndTheStatusIsOne) {
         testing::ExitedWithCode(1), "^orvo needs a display, [^\n]*DISPLAY=:1\\.\n$");
   }
 }
+
+std::string nameOf(const testing::TestParamInfo<ModuleAway::InPlace>& inPlace) {
+  const char* const names[] = {"Missing", "Damaged", "Pipe"};
+  return names[inPlace.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingDamagedOrAPipe, UnloadableModuleTest,
+                         testing::Values(ModuleAway::nothing, ModuleAway::scrambledCopy,
+                                         ModuleAway::pipe),
+                         nameOf);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -59,16 +60,25 @@ TEST_F(MultiLineEditFileTest, AnEmptyFieldWritesNoFile) {
   EXPECT_EQ(contents(existing), QByteArray("keep me"));
 }
 
-TEST_F(MultiLineEditFileTest, AFileThatCannotBeWrittenReturnsZero) {
+TEST_F(MultiLineEditFileTest, AFailedSaveThrowsNamingTheFileAndTheReason) {
   field.insert("abc");
-  EXPECT_EQ(field.exportToFile(path("no/such/folder/file.txt").c_str()), 0u);
+  const std::string file = path("no/such/folder/file.txt");
+  try {
+    field.exportToFile(file.c_str());
+    FAIL() << "the save succeeded";
+  } catch (const IAccessError& error) {
+    const std::string text = error.text();
+    EXPECT_NE(text.find(file), std::string::npos) << text;
+    EXPECT_NE(text.find("No such file or directory"), std::string::npos) << text;
+  }
 }
 
 TEST_F(MultiLineEditFileTest, ImportOfNoTextFailsAndInsertsNothing) {
   write(path("empty.txt"), "");
   write(path("one.txt"), "\x1A");
+  ASSERT_TRUE(QDir(directory.path()).mkdir("folder"));
   field.insert("kept");
-  for (const char* name : {"empty.txt", "one.txt", "missing.txt"}) {
+  for (const char* name : {"empty.txt", "one.txt", "missing.txt", "folder"}) {
     EXPECT_THROW(field.importFromFile(path(name).c_str()), IAccessError) << name;
     EXPECT_EQ(field.text(), "kept") << name;
   }

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <functional>
+
 #include "IEntryField.h"
 #include "IException.h"
 #include "IFont.h"
@@ -55,6 +57,40 @@ TEST_F(MultiLineEditTest, InsertPastTheLimitChangesNothing) {
   field.insert("1234");  // reaches the limit exactly
   EXPECT_EQ(field.text(), "abcd1234ef");
   EXPECT_EQ(field.textLength(), 10u);
+}
+
+TEST_F(MultiLineEditTest, TypingAndPastingStopAtTheLimit) {
+  struct Case {
+    const char* name;
+    int selected;  // characters selected before the last one
+    std::function<void()> act;
+    std::string text;
+  };
+  const auto paste = [this](const char* text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+  };
+  const Case cases[] = {
+      {"typed", 0, [this] { QTest::keyClicks(editor(), "xyz"); }, "abcdefghxy"},
+      {"a line break at the limit", 0,
+       [this] {
+         QTest::keyClicks(editor(), "xy");
+         QTest::keyClick(editor(), Qt::Key_Return);
+       },
+       "abcdefghxy"},
+      {"pasted, too long", 0, [&paste] { paste("xyz"); }, "abcdefgh"},
+      {"pasted over a selection", 2, [&paste] { paste("xyz"); }, "abcdefxyz"},
+      {"pasted, CR LF counting once", 0, [&paste] { paste("x\r\n"); }, "abcdefghx\n"},
+  };
+  field.setLimit(10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field.removeAll();
+    field.insert("abcdefgh");
+    selectWithKeys(8 - c.selected, c.selected);
+    c.act();
+    EXPECT_EQ(field.text(), c.text);
+  }
 }
 
 TEST_F(MultiLineEditTest, DefaultLimitHoldsSeveralLargestBanners) {
