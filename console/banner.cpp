@@ -4,11 +4,14 @@
  */
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "code_page.h"
 #include "glyph_table.h"
@@ -16,6 +19,7 @@
 static void print_usage(const char *progname, bool utf8);
 static void add_box_line(std::string &box, std::string line);
 static void print_glyph_group(std::string_view group);
+static void check_output();
 
 /* The longest word that is drawn, counted in codes. */
 constexpr size_t MAX_WORD = 255;
@@ -33,10 +37,11 @@ static const char *const logo[] = {
 
 int
 main(int argc, char *argv[])
-{
+try {
 	/* Only the character set of the locale matters here. */
 	setlocale(LC_CTYPE, "");
 	bool utf8 = locale_is_utf8();
+	atexit(check_output);
 
 	if (argc < 2) {
 		print_usage(argc > 0 ? argv[0] : "banner", utf8);
@@ -60,6 +65,11 @@ main(int argc, char *argv[])
 			print_glyph_group(std::string_view(codes).substr(p, GROUP_SIZE));
 	}
 	return 0;
+} catch (const std::system_error &e) {
+	/* A conversion that iconv cannot open; what was printed stays. */
+	fflush(stdout);
+	fprintf(stderr, "banner: %s\n", e.what());
+	return 1;
 }
 
 static void
@@ -117,4 +127,19 @@ print_glyph_group(std::string_view group)
 	}
 	block[len++] = '\n';
 	fwrite(block, 1, len, stdout);
+}
+
+/*
+ * Runs at exit, whichever way the program ends: output that never reached
+ * the user is a failure.  The error state also tells of a write that failed
+ * before the last flush.  SIGPIPE keeps its usual action, so a closed pipe
+ * ends the program quietly at the write that finds it closed.
+ */
+static void
+check_output()
+{
+	if (fflush(stdout) == 0 && !ferror(stdout))
+		return;
+	fprintf(stderr, "banner: write error: %s\n", strerror(errno));
+	std::_Exit(1);
 }

@@ -7,6 +7,8 @@
 #include <langinfo.h>
 #include <system_error>
 
+#include "cp437_graphics.h"
+
 namespace {
 
 /*
@@ -18,46 +20,87 @@ public:
 	converter(const char *to, const char *from)
 	    : cd(iconv_open(to, from))
 	{
-		if (cd == reinterpret_cast<iconv_t>(-1))
-			throw std::system_error(errno, std::generic_category(),
-			    "iconv_open");
+		if (cd == reinterpret_cast<iconv_t>(-1)) {
+			int error = errno;
+			throw std::system_error(error, std::generic_category(),
+			    std::string("cannot open the conversion from ") + from +
+			    " to " + to);
+		}
 	}
 	~converter() { iconv_close(cd); }
 	converter(const converter &) = delete;
 	converter &operator=(const converter &) = delete;
 
 	/*
-	 * Converts from *in into *out as far as it can, advancing both;
-	 * returns 0 when all input was converted, otherwise the errno value.
-	 * Each call starts afresh, whatever the previous one stopped at.
+	 * Converts text into out as far as out has room, and cuts out to what
+	 * was written; returns 0 when all of text was converted, otherwise the
+	 * errno value.  Each call starts afresh, whatever the previous one
+	 * stopped at.
 	 */
-	int convert(const char **in, size_t *inleft, char **out, size_t *outleft)
+	int convert(std::string_view text, std::string &out)
 	{
-		char **src = const_cast<char **>(in);
+		char *in = const_cast<char *>(text.data());
+		size_t inleft = text.size();
+		char *dst = out.data();
+		size_t outleft = out.size();
+
 		iconv(cd, nullptr, nullptr, nullptr, nullptr);
-		return iconv(cd, src, inleft, out, outleft) == static_cast<size_t>(-1)
-		    ? errno : 0;
+		int error = iconv(cd, &in, &inleft, &dst, &outleft) ==
+		    static_cast<size_t>(-1) ? errno : 0;
+		out.resize(out.size() - outleft);
+		return error;
 	}
 
 private:
 	iconv_t cd;
 };
 
-/*
- * Returns the length of the valid UTF-8 character at the start of text,
- * or 0 if the bytes there are not one.
- */
-size_t
-utf8_char_length(const char *text, size_t len)
+/* ASCII is the same in both, and most text is ASCII. */
+bool
+is_ascii(std::string_view text)
+{
+	return std::all_of(text.begin(), text.end(),
+	    [](unsigned char c) { return c < 0x80; });
+}
+
+/* Decodes UTF-8 text into chars; false if the text is not valid UTF-8. */
+bool
+decode_utf8(std::string_view text, std::u32string &chars)
 {
 	static thread_local converter decoder("UTF-32LE", "UTF-8");
-	char one[4];	/* room for exactly one character */
-	char *out = one;
-	size_t outleft = sizeof(one);
-	size_t inleft = len;
+	std::string utf32(4 * text.size(), '\0');
 
-	decoder.convert(&text, &inleft, &out, &outleft);
-	return len - inleft;
+	if (decoder.convert(text, utf32) != 0)
+		return false;
+	chars.resize(utf32.size() / 4);
+	for (size_t i = 0; i < chars.size(); i++)
+		for (int byte = 3; byte >= 0; byte--)
+			chars[i] = chars[i] << 8 |
+			    static_cast<unsigned char>(utf32[4 * i + byte]);
+	return true;
+}
+
+/*
+ * Returns the code of one character, or '?' if code page 437 lacks it.
+ * Converting one character at a time shows the characters that iconv drops
+ * without an error, such as the tag characters U+E0000 to U+E007F.
+ */
+char
+code_of(char32_t c)
+{
+	int graphic = graphic_code(c);
+	if (graphic >= 0)
+		return static_cast<char>(graphic);
+
+	static thread_local converter encoder("CP437", "UTF-32LE");
+	const char utf32[4] = { static_cast<char>(c), static_cast<char>(c >> 8),
+	    static_cast<char>(c >> 16), static_cast<char>(c >> 24) };
+	std::string code(1, '\0');
+
+	if (encoder.convert(std::string_view(utf32, sizeof(utf32)), code) != 0 ||
+	    code.size() != 1)
+		return '?';
+	return code[0];
 }
 
 }
@@ -65,47 +108,29 @@ utf8_char_length(const char *text, size_t len)
 std::string
 cp437_from_utf8(std::string_view text)
 {
-	/* ASCII is the same in both, and most text is ASCII. */
-	if (std::all_of(text.begin(), text.end(),
-	    [](unsigned char c) { return c < 0x80; }))
+	std::u32string chars;
+
+	if (is_ascii(text) || !decode_utf8(text, chars))
 		return std::string(text);
-
-	static thread_local converter encoder("CP437", "UTF-8");
-	/* Every character takes at least one byte of UTF-8 and one code. */
-	std::string codes(text.size(), '\0');
-	const char *in = text.data();
-	size_t inleft = text.size();
-	char *out = codes.data();
-	size_t outleft = codes.size();
-
-	while (encoder.convert(&in, &inleft, &out, &outleft) != 0) {
-		size_t len = utf8_char_length(in, inleft);
-		if (len == 0)
-			return std::string(text);
-		/* A valid character that code page 437 lacks. */
-		*out++ = '?';
-		outleft--;
-		in += len;
-		inleft -= len;
-	}
-	codes.resize(codes.size() - outleft);
+	std::string codes;
+	codes.reserve(chars.size());
+	for (char32_t c : chars)
+		codes += code_of(c);
 	return codes;
 }
 
 std::string
 utf8_from_cp437(std::string_view codes)
 {
+	if (is_ascii(codes))
+		return std::string(codes);
+
 	static thread_local converter decoder("UTF-8", "CP437");
 	/* Every code page 437 character lies in the Basic Multilingual Plane. */
 	std::string text(3 * codes.size(), '\0');
-	const char *in = codes.data();
-	size_t inleft = codes.size();
-	char *out = text.data();
-	size_t outleft = text.size();
 
-	if (int error = decoder.convert(&in, &inleft, &out, &outleft))
+	if (int error = decoder.convert(codes, text))
 		throw std::system_error(error, std::generic_category(), "iconv");
-	text.resize(text.size() - outleft);
 	return text;
 }
 

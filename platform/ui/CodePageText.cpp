@@ -1,12 +1,26 @@
 #include "CodePageText.h"
 
+#include <system_error>
+
+#include "LayerMessage.h"
 #include "code_page.h"
 
+// A conversion that the system cannot open fails as the layer's other operations do, so that
+// an action drops it and the start-up shows it.
+static std::string converted(std::string (*convert)(std::string_view), std::string_view text) {
+  try {
+    return convert(text);
+  } catch (const std::system_error& error) {
+    throw layerError<IAccessError>(LayerMessage::textNotConverted, {error.what()});
+  }
+}
+
 QString toQString(std::string_view cp437) {
-  return QString::fromStdString(utf8_from_cp437(cp437));
+  return QString::fromStdString(converted(utf8_from_cp437, cp437));
 }
 
 IString fromQString(const QString& text) {
   const QByteArray utf8 = text.toUtf8();
-  return cp437_from_utf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+  return converted(cp437_from_utf8,
+                   std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }

@@ -6,7 +6,8 @@
 #include "IString.h"
 
 // The program's text is in code page 437 codes, the widgets' in Unicode: every control converts
-// through these two.
+// through these two. Both throw IAccessError when the system cannot convert text that is not
+// ASCII.
 QString toQString(std::string_view cp437);
 // A character without a code page 437 code becomes '?'.
 IString fromQString(const QString& text);

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "CharacterLimit.h"
 #include "CodePageText.h"
 
 IEntryField::IEntryField(unsigned long id, IWindow* parent, IWindow*, const IRectangle&,
@@ -15,13 +16,19 @@ QLineEdit* IEntryField::field() const {
 }
 
 IEntryField& IEntryField::setLimit(unsigned long limit) {
-  if (field() != nullptr)
-    field()->setMaxLength(static_cast<int>(limit));
+  if (field() != nullptr) {
+    delete field()->validator();
+    field()->setValidator(new CharacterLimit(limit, field()));
+  }
   return *this;
 }
 
 unsigned long IEntryField::limit() const {
-  return field() == nullptr ? 0 : static_cast<unsigned long>(field()->maxLength());
+  if (field() == nullptr)
+    return 0;
+  const auto* characterLimit = dynamic_cast<const CharacterLimit*>(field()->validator());
+  return characterLimit != nullptr ? characterLimit->limit()
+                                   : static_cast<unsigned long>(field()->maxLength());
 }
 
 IString IEntryField::text() const {

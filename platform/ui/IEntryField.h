@@ -13,7 +13,7 @@ public:
 
   static Style defaultStyle() { return visible; }
 
-  // The most characters that the field takes, typed or set.
+  // The most characters that the field takes, typed or set, each counted as one code.
   IEntryField& setLimit(unsigned long limit);
   unsigned long limit() const;
 

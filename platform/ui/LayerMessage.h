@@ -26,6 +26,7 @@ enum : unsigned long {
   noFileAtIndex = 15,          // %1: the index
   menuItemMissing = 16,        // %1: the item's id
   submenuMissing = 17,         // %1: the item's id
+  textNotConverted = 18,       // %1: the converter's reason
 };
 
 // Message `id` of the current application's message module, its inserts filled in.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -15,15 +17,35 @@ namespace {
 
 struct run_result {
 	std::string output;
-	int status;
+	std::string errors;	/* standard error */
+	int status;		/* -1 when a signal ended the program */
+	int signal;
 };
 
-/* Runs banner with the given argument 0 and words under the locale. */
+/* Where the program's standard output goes. */
+enum class output_to { pipe, closed_pipe, dev_full, nowhere };
+
+std::string
+read_all(int fd)
+{
+	std::string text;
+	char buf[4096];
+	ssize_t n;
+	while ((n = read(fd, buf, sizeof(buf))) > 0)
+		text.append(buf, n);
+	close(fd);
+	return text;
+}
+
+/*
+ * Runs banner with the given argument 0 and words under the locale, with
+ * SIGPIPE at its default action as a shell leaves it.
+ */
 run_result
 run_banner(const std::string &name, const std::vector<std::string> &words,
-    const std::string &locale)
+    const std::string &locale, output_to out = output_to::pipe,
+    std::vector<std::string> env = {})
 {
-	std::vector<std::string> env;
 	for (char **e = environ; *e != nullptr; e++)
 		if (std::strncmp(*e, "LC_", 3) != 0 && std::strncmp(*e, "LANG", 4) != 0)
 			env.push_back(*e);
@@ -38,26 +60,53 @@ run_banner(const std::string &name, const std::vector<std::string> &words,
 		argv.push_back(const_cast<char *>(w.c_str()));
 	argv.push_back(nullptr);
 
-	int fds[2];
-	if (pipe(fds) != 0)
+	int outs[2], errs[2];
+	if (pipe(outs) != 0 || pipe(errs) != 0)
 		ADD_FAILURE() << "pipe failed";
+	if (out == output_to::closed_pipe) {
+		close(outs[0]);
+		outs[0] = -1;
+	}
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
-	posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-	posix_spawn_file_actions_addclose(&actions, fds[0]);
-	posix_spawn_file_actions_addclose(&actions, fds[1]);
+	switch (out) {
+	case output_to::pipe:
+	case output_to::closed_pipe:
+		posix_spawn_file_actions_adddup2(&actions, outs[1], STDOUT_FILENO);
+		break;
+	case output_to::dev_full:
+		posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
+		    "/dev/full", O_WRONLY, 0);
+		break;
+	case output_to::nowhere:
+		posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+		break;
+	}
+	posix_spawn_file_actions_adddup2(&actions, errs[1], STDERR_FILENO);
+	posix_spawn_file_actions_addclose(&actions, outs[1]);
+	posix_spawn_file_actions_addclose(&actions, errs[0]);
+	posix_spawn_file_actions_addclose(&actions, errs[1]);
+	if (outs[0] >= 0)
+		posix_spawn_file_actions_addclose(&actions, outs[0]);
+	posix_spawnattr_t attributes;
+	posix_spawnattr_init(&attributes);
+	sigset_t default_signals;
+	sigemptyset(&default_signals);
+	sigaddset(&default_signals, SIGPIPE);
+	posix_spawnattr_setsigdefault(&attributes, &default_signals);
+	posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 	pid_t pid;
-	int spawned = posix_spawn(&pid, BANNER_PATH, &actions, nullptr,
+	int spawned = posix_spawn(&pid, BANNER_PATH, &actions, &attributes,
 	    argv.data(), envp.data());
+	posix_spawnattr_destroy(&attributes);
 	posix_spawn_file_actions_destroy(&actions);
-	close(fds[1]);
+	close(outs[1]);
+	close(errs[1]);
 
-	run_result result{ "", -1 };
-	char buf[4096];
-	ssize_t n;
-	while ((n = read(fds[0], buf, sizeof(buf))) > 0)
-		result.output.append(buf, n);
-	close(fds[0]);
+	run_result result{ "", "", -1, 0 };
+	if (outs[0] >= 0)
+		result.output = read_all(outs[0]);
+	result.errors = read_all(errs[0]);
 	if (spawned != 0) {
 		ADD_FAILURE() << "cannot run " << BANNER_PATH;
 		return result;
@@ -66,6 +115,8 @@ run_banner(const std::string &name, const std::vector<std::string> &words,
 	waitpid(pid, &status, 0);
 	if (WIFEXITED(status))
 		result.status = WEXITSTATUS(status);
+	if (WIFSIGNALED(status))
+		result.signal = WTERMSIG(status);
 	return result;
 }
 
@@ -94,6 +145,8 @@ const glyph e_acute = { "    *   ", "  *     ", "  ****  ", " *    * ",
     " *****  ", " *      ", "  ****  " };		/* 130 */
 const glyph reversed_not = { "        ", "        ", "        ", " ****** ",
     " *      ", " *      ", "        " };		/* 169 */
+const glyph house = { "        ", "        ", "   **   ", "  *  *  ",
+    " *    * ", " *    * ", " ****** " };		/* 127 */
 
 /* The block of one group: seven rows side by side, then an empty line. */
 std::string
@@ -147,11 +200,13 @@ TEST_P(BannerOutput, MatchesByteForByte)
 	EXPECT_EQ(r.status, c.status);
 	EXPECT_EQ(r.output, c.expected)
 	    << "--- expected ---\n" << c.expected << "--- got ---\n" << r.output;
+	EXPECT_EQ(r.errors, "");
 }
 
 const std::string H256(256, 'H');
 const std::string too_long_third =
     "Expression 3 exceeds the maximum of 255 characters.\n\n";
+const std::string tag_a = "\U000E0041";	/* the tag character of A */
 
 INSTANTIATE_TEST_SUITE_P(Banner, BannerOutput, testing::Values(
     output_case{ "Hi", { "Hi" }, "C", block({ H, i }), 0 },
@@ -188,7 +243,14 @@ INSTANTIATE_TEST_SUITE_P(Banner, BannerOutput, testing::Values(
     output_case{ "LimitCountsCodes", { repeat("é", 255) }, "C.UTF-8",
 	repeat(block(copies(e_acute, 9)), 28) + block(copies(e_acute, 3)), 0 },
     output_case{ "LimitCountsBytesInCLocale", { repeat("é", 255) }, "C",
-	"Expression 1 exceeds the maximum of 255 characters.\n\n", 1 }),
+	"Expression 1 exceeds the maximum of 255 characters.\n\n", 1 },
+    /* The graphics of codes 1 to 31 have no glyph; the house (127) has. */
+    output_case{ "GraphicCharactersFromUtf8", { "☺H▼⌂" }, "C.UTF-8",
+	block({ H, house }), 0 },
+    output_case{ "TagCharacterBecomesQuestionMark", { "H" + tag_a }, "C.UTF-8",
+	block({ H, question }), 0 },
+    output_case{ "TagCharactersCountTowardsTheLimit", { repeat(tag_a, 255) + "H" },
+	"C.UTF-8", "Expression 1 exceeds the maximum of 255 characters.\n\n", 1 }),
     [](const testing::TestParamInfo<output_case> &info) { return info.param.name; });
 
 /* Splits text into its lines; the text must end in a line end. */
@@ -245,6 +307,79 @@ TEST(Banner, UsageBox)
 	run_result utf8 = run_banner("./my banner", {}, "C.UTF-8");
 	EXPECT_EQ(utf8.status, 0);
 	EXPECT_EQ(utf8.output, expected);
+}
+
+
+/* Output that standard output refused is reported, on every path. */
+TEST(Banner, LostOutputIsAWriteError)
+{
+	const struct {
+		const char *name;
+		std::vector<std::string> words;
+	} paths[] = {
+		{ "blocks", { "Hi" } },
+		{ "blocks beyond the output buffer", std::vector<std::string>(6, H256.substr(1)) },
+		{ "usage box", {} },
+		{ "over-long message", { H256 } },
+	};
+	const struct {
+		output_to out;
+		int error;
+	} outputs[] = {
+		{ output_to::dev_full, ENOSPC },
+		{ output_to::nowhere, EBADF },
+	};
+
+	for (const auto &path : paths) {
+		for (const auto &output : outputs) {
+			SCOPED_TRACE(testing::Message() << path.name << ", " << strerror(output.error));
+			run_result r = run_banner("banner", path.words, "C", output.out);
+			EXPECT_EQ(r.status, 1);
+			EXPECT_EQ(r.errors, std::string("banner: write error: ") +
+			    strerror(output.error) + "\n");
+		}
+	}
+}
+
+TEST(Banner, BrokenPipeEndsTheProgramBySignal)
+{
+	run_result r = run_banner("banner", { "Hi" }, "C", output_to::closed_pipe);
+	EXPECT_EQ(r.signal, SIGPIPE);
+	EXPECT_EQ(r.errors, "");
+}
+
+/*
+ * Without the code page 437 converter, what was printed before still comes
+ * out, one line says what failed, and the status is 1.  ASCII needs no
+ * conversion.
+ */
+TEST(Banner, MissingConverterIsReported)
+{
+	const std::vector<std::string> env = { "GCONV_PATH=" GCONV_WITHOUT_CP437 };
+	const struct {
+		const char *name;
+		std::vector<std::string> words;
+		std::string output;
+		int status;
+	} cases[] = {
+		{ "word", { "Hi", "Ça", "C" }, block({ H, i }), 1 },
+		{ "usage box", {}, "\n", 1 },
+		{ "ASCII", { "Hi" }, block({ H, i }), 0 },
+	};
+
+	for (const auto &c : cases) {
+		SCOPED_TRACE(c.name);
+		run_result r = run_banner("banner", c.words, "C.UTF-8", output_to::pipe, env);
+		EXPECT_EQ(r.status, c.status);
+		EXPECT_EQ(r.output, c.output);
+		if (c.status == 0) {
+			EXPECT_EQ(r.errors, "");
+		} else {
+			EXPECT_EQ(r.errors.rfind("banner: ", 0), 0u) << r.errors;
+			EXPECT_NE(r.errors.find("CP437"), std::string::npos) << r.errors;
+			EXPECT_EQ(r.errors.find('\n'), r.errors.size() - 1) << r.errors;
+		}
+	}
 }
 
 }

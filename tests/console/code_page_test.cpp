@@ -2,10 +2,63 @@
 
 #include <clocale>
 #include <string>
+#include <string_view>
 
 #include "code_page.h"
 
 namespace {
+
+using namespace std::literals;
+
+/* The characters of the 256 codes as code page 437 shows them. */
+constexpr std::u32string_view cp437_chars =
+    U"\0☺☻♥♦♣♠•◘○◙♂♀♪♫☼" U"►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+    U" !\"#$%&'()*+,-./" U"0123456789:;<=>?"
+    U"@ABCDEFGHIJKLMNO" U"PQRSTUVWXYZ[\\]^_"
+    U"`abcdefghijklmno" U"pqrstuvwxyz{|}~⌂"
+    U"ÇüéâäàåçêëèïîìÄÅ" U"ÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+    U"áíóúñÑªº¿⌐¬½¼¡«»" U"░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+    U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧" U"╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+    U"αßΓπΣσµτΦΘΩδ∞φε∩" U"≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0"sv;
+
+/* Encodes one character as UTF-8, independently of iconv. */
+std::string
+utf8_of(char32_t c)
+{
+	auto byte = [](char32_t b) { return static_cast<char>(b); };
+	auto tail = [&](int shift) { return byte(0x80 | (c >> shift & 0x3F)); };
+
+	if (c < 0x80)
+		return { byte(c) };
+	if (c < 0x800)
+		return { byte(0xC0 | c >> 6), tail(0) };
+	if (c < 0x10000)
+		return { byte(0xE0 | c >> 12), tail(6), tail(0) };
+	return { byte(0xF0 | c >> 18), tail(12), tail(6), tail(0) };
+}
+
+TEST(CodePage, EveryCharacterGetsItsCodeOrAQuestionMark)
+{
+	ASSERT_EQ(cp437_chars.size(), 256u);
+	testing::Message wrong;
+	int wrong_count = 0;
+
+	for (char32_t c = 0; c <= 0x10FFFF; c++) {
+		if (c >= 0xD800 && c <= 0xDFFF)
+			continue;	/* surrogates are no characters */
+		size_t code = cp437_chars.find(c);
+		/* The control characters keep their codes beside the graphics. */
+		if (c < 0x20 || c == 0x7F)
+			code = c;
+		const std::string expected(1,
+		    code == cp437_chars.npos ? '?' : static_cast<char>(code));
+		const std::string got = cp437_from_utf8(utf8_of(c));
+		if (got != expected && wrong_count++ < 10)
+			wrong << std::hex << " U+" << static_cast<unsigned long>(c)
+			    << " gives " << testing::PrintToString(got) << ";";
+	}
+	EXPECT_EQ(wrong_count, 0) << "characters converted wrongly:" << wrong;
+}
 
 TEST(CodePage, EveryCodeSurvivesTheRoundTrip)
 {
@@ -51,6 +104,8 @@ TEST(CodePage, ToUtf8)
 	EXPECT_EQ(utf8_from_cp437(""), "");
 	EXPECT_EQ(utf8_from_cp437("Caf\x82"), "Café");
 	EXPECT_EQ(utf8_from_cp437("\xB1\xE0\xFE"), "▒α■");
+	/* Codes below 32 and 127 stay control characters: tabs and line ends. */
+	EXPECT_EQ(utf8_from_cp437("\x01\t\x82\r\n\x7F"), "\x01\té\r\n\x7F");
 }
 
 TEST(CodePage, LocaleIsUtf8FollowsTheCharacterSet)

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "glyph_table.h"
@@ -116,6 +118,20 @@ TEST_F(GlyphTable, NamedRows)
 			rows.push_back(row(c.code, r));
 		EXPECT_EQ(rows, c.rows) << "code " << c.code;
 	}
+}
+
+/*
+ * Pins every row of every glyph: a digest (64-bit FNV-1a) of the whole table
+ * as it is stored, empty cells included.  The value was taken from a table
+ * checked row by row against the font's design.
+ */
+TEST_F(GlyphTable, EveryRowIsPinned)
+{
+	uint64_t digest = 0xcbf29ce484222325;
+	for (unsigned char byte : std::string_view(&glyph_table[0][0][0],
+	    sizeof(glyph_table)))
+		digest = (digest ^ byte) * 0x100000001b3;
+	EXPECT_EQ(digest, 0x3577e76373e21e0du) << std::hex << "digest " << digest;
 }
 
 TEST_F(GlyphTable, AnotherFillChangesNothing)

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "ExpectedBanners.h"
 #include "OrvaneDriver.h"
 #include "StartUp.h"
+#include "Typing.h"
 
 // Each case runs the program's start-up in a child process of its own, as the program runs it,
 // with the resource modules of this test's own directory present or taken away.
@@ -125,6 +127,49 @@ TEST_F(StartUpTest, MissingBitmapModuleLeavesNoWindowAndTheLoopEnds) {
         });
         watch->start(1);
         std::exit(runOrvo());
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// Without the system's code page 437 converter, text that needs it fails as an action does;
+// ASCII needs no conversion, so the window and its banners work and a failure box can show.
+class WithoutConverterTest : public StartUpTest {
+protected:
+  // In the child only, before its first conversion.
+  static void dropTheConverter() { setenv("GCONV_PATH", GCONV_WITHOUT_CP437, 1); }
+};
+
+TEST_F(WithoutConverterTest, GenerateDropsAPhraseThatNeedsTheConverter) {
+  EXPECT_EXIT(
+      {
+        dropTheConverter();
+        makeApplication();
+        std::string accented;
+        std::string plain;
+        OrvaneDriver::whenShown([&](OrvaneDriver& driver) {
+          typeCharacters(driver.phraseField(), QString::fromUtf8("Café"));
+          driver.pressGenerate();
+          accented = driver.result();
+          driver.typePhrase("Hi");
+          driver.pressGenerate();
+          plain = driver.result();
+          driver.pressExit();
+        });
+        const int status = runOrvo();
+        std::exit(accented.empty() && plain == hiBanner ? status : 4);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+TEST_F(WithoutConverterTest, AMissingMessageModuleIsStillShown) {
+  ModuleAway away("qkva_r3u");
+  EXPECT_EXIT(
+      {
+        dropTheConverter();
+        makeApplication();
+        answerFailureBox(QMessageBox::Cancel);
+        runOrvo();
+        std::_Exit(3);
       },
       testing::ExitedWithCode(0), "");
 }

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
 #include "IEntryField.h"
+#include "Typing.h"
 
 namespace {
-// Types `text` key by key, on a keyboard that has each of its characters.
-void type(QWidget* widget, const QString& text) {
-  for (const QChar c : text)
-    QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(c.toUpper().unicode()),
-                        QString(c), Qt::NoModifier);
-}
-
 QLineEdit* lineEdit(const IEntryField& field) {
   return static_cast<QLineEdit*>(field.widget());
 }
@@ -25,6 +23,49 @@ TEST(EntryFieldTest, TypingStopsAtTheLimit) {
   EXPECT_EQ(field.text(), std::string(254, 'a'));
 }
 
+// Each character counts once, as the one code that the program gets for it: U+1F600 too,
+// which takes two UTF-16 units.
+TEST(EntryFieldTest, LimitCountsCodePageCharacters) {
+  const QString smile = QString::fromUtf8("😀");
+  IEntryField field(1, IWindow::desktopWindow(), IWindow::desktopWindow());
+  field.setLimit(254);
+  typeCharacters(field.widget(), smile.repeated(300));
+  EXPECT_EQ(field.text(), std::string(254, '?'));
+  EXPECT_EQ(lineEdit(field)->text(), smile.repeated(254));
+}
+
+// What goes beyond the limit is cut where the edit ends, never a half character.
+TEST(EntryFieldTest, EditsStopAtTheLimit) {
+  const QString smile = QString::fromUtf8("😀");
+  const auto paste = [](QLineEdit* edit, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  };
+  struct Case {
+    const char* name;
+    QString before;
+    int cursor;
+    std::function<void(QLineEdit*)> edit;
+    QString after;
+  };
+  const Case cases[] = {
+      {"typing into a full field", "ab" + smile, 1, [](QLineEdit* e) { typeCharacters(e, "x"); },
+       "ab" + smile},
+      {"a paste keeps its start", "a", 1, [&](QLineEdit* e) { paste(e, "b" + smile + "cd"); },
+       "ab" + smile},
+      {"a paste in the middle", "ad", 1, [&](QLineEdit* e) { paste(e, "bc" + smile); }, "abd"},
+      {"text that is set", "", 0, [](QLineEdit* e) { e->setText("abcdef"); }, "abc"},
+  };
+  for (const Case& c : cases) {
+    IEntryField field(1, IWindow::desktopWindow(), IWindow::desktopWindow());
+    field.setLimit(3);
+    lineEdit(field)->setText(c.before);
+    lineEdit(field)->setCursorPosition(c.cursor);
+    c.edit(lineEdit(field));
+    EXPECT_EQ(lineEdit(field)->text(), c.after) << c.name;
+  }
+}
+
 TEST(EntryFieldTest, TextIsHandedOverInCodePage437) {
   struct Case {
     const char* typed;
@@ -34,10 +75,12 @@ TEST(EntryFieldTest, TextIsHandedOverInCodePage437) {
       {"Café", "Caf\x82"},
       {"½ ▒ ÿ", "\xAB \xB1 \x98"},
       {"5 €", "5 ?"},  // no code for the euro sign
+      {"☺ ▼ ⌂", "\x01 \x1F \x7F"},  // the graphics of codes 1 to 31 and 127
+      {"a\U000E0041b", "a?b"},  // a tag character, which the system's converter drops
   };
   for (const Case& c : cases) {
     IEntryField field(1, IWindow::desktopWindow(), IWindow::desktopWindow());
-    type(field.widget(), QString::fromUtf8(c.typed));
+    typeCharacters(field.widget(), QString::fromUtf8(c.typed));
     EXPECT_EQ(field.text(), c.codes) << c.typed;
   }
 }
