@@ -9,6 +9,7 @@
 
 #include <system_error>
 
+#include "cp437_graphics.h"
 #include "wide_text.h"
 
 constexpr UINT CP437 = 437;
@@ -17,12 +18,16 @@ namespace {
 
 /*
  * Returns the code of one Basic Multilingual Plane character, or '?' when
- * code page 437 lacks it.  Windows would put a look-alike ("best fit") in
- * place of some characters, such as a for ā; here they count as lacking.
+ * code page 437 lacks it.  Windows' own table has no graphic characters,
+ * and it would put a look-alike ("best fit") in place of others, such as a
+ * for ā; here those count as lacking.
  */
 char
 code_of(wchar_t c)
 {
+	int graphic = graphic_code(c);
+	if (graphic >= 0)
+		return static_cast<char>(graphic);
 	char code = '?';
 	WideCharToMultiByte(CP437, WC_NO_BEST_FIT_CHARS, &c, 1, &code, 1, "?",
 	    nullptr);

@@ -1,5 +1,6 @@
 #include "console_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
@@ -10,6 +11,14 @@
 namespace {
 
 const wchar_t FRAME_CLASS[] = L"BannerConsole";
+/* As large as the program's own output buffer. */
+constexpr DWORD PIPE_SIZE = 1 << 16;
+/*
+ * How often the window looks for output while the program runs.  It is
+ * told when the program ends, not by the pipe's end: under Wine, a read
+ * that waits on the pipe can miss that.
+ */
+constexpr DWORD POLL_MS = 10;
 
 /*
  * Returns how many bytes at the end of text begin a UTF-8 character that
@@ -57,7 +66,8 @@ console_window::console_window(std::wstring path)
     : path(std::move(path))
 {
 	HANDLE input;
-	if (!CreatePipe(&output, &input, nullptr, 0))
+	ended = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+	if (ended == nullptr || !CreatePipe(&output, &input, nullptr, PIPE_SIZE))
 		throw std::system_error(GetLastError(), std::system_category(),
 		    "CreatePipe");
 	int fd = _open_osfhandle(reinterpret_cast<intptr_t>(input),
@@ -73,19 +83,16 @@ console_window::console_window(std::wstring path)
 
 console_window::~console_window()
 {
+	/* The streams' last bytes go into the pipe; nothing after them could reach the window. */
+	freopen("NUL", "w", stdout);
+	freopen("NUL", "w", stderr);
+	SetEvent(ended);
+	WaitForSingleObject(thread, INFINITE);
 	CloseHandle(thread);
+	CloseHandle(ended);
 	CloseHandle(output);
 	if (font != nullptr)
 		DeleteObject(font);
-}
-
-void
-console_window::program_ended()
-{
-	/* Closing the pipe's last write ends tells the window that the output is over. */
-	freopen("NUL", "w", stdout);
-	freopen("NUL", "w", stderr);
-	WaitForSingleObject(thread, INFINITE);
 }
 
 DWORD WINAPI
@@ -98,12 +105,16 @@ console_window::thread_main(void *self)
 void
 console_window::show_output()
 {
-	char bytes[4096];
-	DWORD n;
 	MSG message;
 
-	while (ReadFile(output, bytes, sizeof(bytes), &n, nullptr) && n > 0) {
-		append(std::string_view(bytes, n));
+	for (;;) {
+		/* Seen before the pipe is drained, the end comes after all output. */
+		bool program_ended = WaitForSingleObject(ended, 0) == WAIT_OBJECT_0;
+		if (drain())
+			show();
+		if (program_ended)
+			break;
+		MsgWaitForMultipleObjects(1, &ended, FALSE, POLL_MS, QS_ALLINPUT);
 		while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
 			TranslateMessage(&message);
 			DispatchMessageW(&message);
@@ -118,6 +129,22 @@ console_window::show_output()
 	}
 }
 
+bool
+console_window::drain()
+{
+	char bytes[PIPE_SIZE];
+	DWORD waiting, n;
+	bool read = false;
+
+	while (PeekNamedPipe(output, nullptr, 0, nullptr, &waiting, nullptr) &&
+	    waiting > 0 && ReadFile(output, bytes, std::min(waiting, PIPE_SIZE), &n,
+	    nullptr)) {
+		append(std::string_view(bytes, n));
+		read = true;
+	}
+	return read;
+}
+
 void
 console_window::append(std::string_view bytes)
 {
@@ -128,6 +155,13 @@ console_window::append(std::string_view bytes)
 	screen.write(wide_from(std::string_view(unfinished).substr(0, complete),
 	    CP_UTF8).value_or(std::wstring()));
 	unfinished.erase(0, complete);
+}
+
+void
+console_window::show()
+{
+	if (closed)
+		return;
 	if (frame == nullptr)
 		open();
 	SetWindowTextW(text_field, screen.text().c_str());

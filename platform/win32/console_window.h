@@ -16,32 +16,35 @@
  * user closes it.  A run that writes nothing opens no window.
  *
  * The window has a thread of its own, which reads the program's output
- * from a pipe and runs the window's messages.
+ * from a pipe and runs the window's messages.  The program's end is the
+ * destruction of the console_window.
  */
 class console_window {
 public:
 	/* Sends standard output and standard error into the window. */
 	explicit console_window(std::wstring path);
-	~console_window();
-	console_window(const console_window &) = delete;
-	console_window &operator=(const console_window &) = delete;
-
 	/*
 	 * Ends the output; returns when the window, if one opened, has been
 	 * closed.
 	 */
-	void program_ended();
+	~console_window();
+	console_window(const console_window &) = delete;
+	console_window &operator=(const console_window &) = delete;
 
 private:
 	static DWORD WINAPI thread_main(void *self);
 	static LRESULT CALLBACK frame_procedure(HWND frame, UINT message,
 	    WPARAM wparam, LPARAM lparam);
 	void show_output();
+	/* Reads what the pipe holds; false when it held nothing. */
+	bool drain();
 	void append(std::string_view bytes);
+	void show();
 	void open();
 
 	std::wstring path;
 	HANDLE output = nullptr;	/* the pipe's read end */
+	HANDLE ended = nullptr;		/* set when the program has ended */
 	HANDLE thread = nullptr;
 	HWND frame = nullptr;
 	HWND text_field = nullptr;

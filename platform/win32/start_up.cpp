@@ -1,8 +1,7 @@
 /*
  * The Windows start-up of banner.  The words come from the wide command line,
  * split as command_line.h tells and handed on as UTF-8; argument 0 is the
- * full path of the program file, as under the Windows run-time libraries
- * that banner was first built with.  What the program writes shows in the
+ * full path of the program file.  What the program writes shows in the
  * console window, and the process ends with the program's status once the
  * user has closed that window.
  */
@@ -52,8 +51,11 @@ WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 		argv.push_back(arg.data());
 	argv.push_back(nullptr);
 
-	console_window window(path);
-	int status = banner_main(static_cast<int>(args.size()), argv.data());
-	window.program_ended();
-	return status;
+	/*
+	 * The window goes at exit, after the exit handlers that the program
+	 * registers as it runs: their final flush and its check still reach
+	 * the window, and only then does the window wait to be closed.
+	 */
+	static console_window window(path);
+	return banner_main(static_cast<int>(args.size()), argv.data());
 }

@@ -37,6 +37,8 @@ inline const glyph e_acute = { "    *   ", "  *     ", "  ****  ", " *    * ",
     " *****  ", " *      ", "  ****  " };		/* 130 */
 inline const glyph reversed_not = { "        ", "        ", "        ", " ****** ",
     " *      ", " *      ", "        " };		/* 169 */
+inline const glyph house = { "        ", "        ", "   **   ", "  *  *  ",
+    " *    * ", " *    * ", " ****** " };		/* 127 */
 
 /* The block of one group: seven rows side by side, then an empty line. */
 inline std::string

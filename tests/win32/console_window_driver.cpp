@@ -103,6 +103,8 @@ const std::vector<window_case> cases = {
 	/* ā has a look-alike that Windows could put in its place. */
 	{ "LackingCharactersBecomeQuestionMarks", PROGRAM, L"H€中ā𝄞",
 	    block({ H, question, question, question, question }), 0 },
+	/* The graphics of codes 1 to 31 have no glyph; the house (127) has. */
+	{ "GraphicCharacters", PROGRAM, L"☺H▼⌂", block({ H, house }), 0 },
 	{ "WordOverTheLimit", PROGRAM, std::wstring(256, L'H'),
 	    "Expression 1 exceeds the maximum of 255 characters.\n\n", 1 },
 	/* 510 bytes of UTF-8, but 255 codes; the earliest lines scroll away. */
