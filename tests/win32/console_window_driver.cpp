@@ -92,6 +92,8 @@ const std::vector<window_case> cases = {
 	{ "UsageLinePastTheWidthGoesOnInTheNextLine", LONG_PROGRAM, L"",
 	    usage_box() + "   Usage: C:\\a folder whose name runs long\\so that the "
 	    "usage line\\banner.exe <wo\nrd 1> ... <word n>\n\n", 0 },
+	{ "UsageLineKeepsThePathsCharacters", L"C:\\Übungen\\banner.exe", L"",
+	    usage_box() + "   Usage: C:\\Übungen\\banner.exe <word 1> ... <word n>\n\n", 0 },
 	{ "Hi", PROGRAM, L"Hi", block({ H, i }), 0 },
 	{ "TwoWords", PROGRAM, L"AB  C", block({ A, B }) + block({ C }), 0 },
 	{ "TabStaysInTheWord", PROGRAM, L"H\ti", block({ H, i }), 0 },
