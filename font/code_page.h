@@ -6,7 +6,8 @@
 
 /*
  * The font is laid out in IBM PC code page 437 order, while the host's text
- * is UTF-8.  These helpers convert between the two with iconv.
+ * is UTF-8.  These helpers convert between the two with iconv, or in the
+ * Windows build through the Windows API.
  */
 
 /*

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on Debian 12, skipping what is already there.
+# Installs what building and testing need on Debian 12, and the packages named as arguments,
+# skipping what is already there.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libgtest-dev qt6-base-dev xvfb xdotool xclip)
+packages=("$@" cmake g++ make pkg-config libgtest-dev qt6-base-dev xvfb xdotool xclip
+  # The Windows build of banner and its test under Wine (64-bit only).
+  g++-mingw-w64-x86-64-win32 wine wine64)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

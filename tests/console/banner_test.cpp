@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +9,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include "expected_blocks.h"
 
 extern char **environ;
 
@@ -118,62 +119,6 @@ run_banner(const std::string &name, const std::vector<std::string> &words,
 	if (WIFSIGNALED(status))
 		result.signal = WTERMSIG(status);
 	return result;
-}
-
-/* Glyph rows, top first, as the font draws them. */
-using glyph = std::array<const char *, 7>;
-
-const glyph H = { "        ", " *    * ", " *    * ", " *    * ",
-    " ****** ", " *    * ", " *    * " };
-const glyph i = { "        ", "        ", "   *    ", "        ",
-    "   *    ", "   *    ", "   *    " };
-const glyph A = { "        ", "   **   ", "  *  *  ", " *    * ",
-    " ****** ", " *    * ", " *    * " };
-const glyph B = { "        ", " *****  ", " *    * ", " *    * ",
-    " *****  ", " *    * ", " *****  " };
-const glyph C = { "        ", "  ****  ", " *    * ", " *      ",
-    " *      ", " *    * ", "  ****  " };
-const glyph a = { "        ", "        ", "  ***   ", "     *  ",
-    "  ****  ", " *   *  ", "  *** * " };
-const glyph f = { "        ", "        ", "  ***   ", " *   *  ",
-    " **     ", " *      ", " *      " };
-const glyph question = { "        ", "  ****  ", " **  ** ", "    **  ",
-    "   **   ", "        ", "   **   " };
-const glyph c_cedilla = { "        ", "  ****  ", " *    * ", " *      ",
-    " *    * ", "  ****  ", "   **   " };		/* 128 */
-const glyph e_acute = { "    *   ", "  *     ", "  ****  ", " *    * ",
-    " *****  ", " *      ", "  ****  " };		/* 130 */
-const glyph reversed_not = { "        ", "        ", "        ", " ****** ",
-    " *      ", " *      ", "        " };		/* 169 */
-const glyph house = { "        ", "        ", "   **   ", "  *  *  ",
-    " *    * ", " *    * ", " ****** " };		/* 127 */
-
-/* The block of one group: seven rows side by side, then an empty line. */
-std::string
-block(const std::vector<glyph> &group)
-{
-	std::string text;
-	for (int r = 0; r < 7; r++) {
-		for (const glyph &g : group)
-			text += g[r];
-		text += '\n';
-	}
-	return text + '\n';
-}
-
-std::vector<glyph>
-copies(const glyph &g, int n)
-{
-	return std::vector<glyph>(n, g);
-}
-
-std::string
-repeat(const std::string &s, int n)
-{
-	std::string text;
-	while (n-- > 0)
-		text += s;
-	return text;
 }
 
 struct output_case {
