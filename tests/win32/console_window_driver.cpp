@@ -90,7 +90,8 @@ const wchar_t LONG_PROGRAM[] =
     L"C:\\a folder whose name runs long\\so that the usage line\\banner.exe";
 /* Puts 𝄞, two UTF-16 units, on the usage line's 80th column. */
 const wchar_t CLEF_PROGRAM[] =
-    L"C:\\a folder whose name runs long\\so that the clef falls on column 80 𝄞\\banner.exe";
+    L"C:\\a folder whose name runs long\\so that the clef falls on column 80 𝄞"
+    L"\\banner.exe";
 
 const std::vector<window_case> cases = {
 	{ "UsageBox", PROGRAM, L"",
