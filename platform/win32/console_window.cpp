@@ -165,6 +165,9 @@ console_window::show()
 	if (frame == nullptr)
 		open();
 	SetWindowTextW(text_field, screen.text().c_str());
+	/* The caret stands where the next output would go, as a console's cursor does. */
+	WPARAM cursor = screen.cursor();
+	SendMessageW(text_field, EM_SETSEL, cursor, cursor);
 }
 
 void

@@ -1,8 +1,8 @@
 /*
  * Runs banner.exe as a user would, once per case: starts it with a command
  * line, waits until its console window is titled "(Inactive <path>)", reads
- * the window's text and compares it with the expected text, closes the
- * window and checks the exit status.
+ * the window's text and compares it with the expected text, checks that the
+ * caret stands after the text, closes the window and checks the exit status.
  * Usage: console_window_driver path\to\banner.exe
  */
 
@@ -25,7 +25,10 @@ struct window_case {
 	const char *name;
 	std::wstring program;	/* where banner.exe is put for the case */
 	std::wstring words;	/* the command line after the program's name */
-	/* What banner writes, with "\n" line ends; nothing: no window may open. */
+	/*
+	 * What banner writes, with "\n" line ends and ending with one; nothing:
+	 * no window may open.
+	 */
 	std::optional<std::string> output;
 	DWORD status;
 };
@@ -85,6 +88,10 @@ const wchar_t PROGRAM[] = L"C:\\banner.exe";
 /* Long enough that the usage line runs past the window's 80 columns. */
 const wchar_t LONG_PROGRAM[] =
     L"C:\\a folder whose name runs long\\so that the usage line\\banner.exe";
+/* Puts 𝄞, two UTF-16 units, on the usage line's 80th column. */
+const wchar_t CLEF_PROGRAM[] =
+    L"C:\\a folder whose name runs long\\so that the clef falls on column 80 𝄞"
+    L"\\banner.exe";
 
 const std::vector<window_case> cases = {
 	{ "UsageBox", PROGRAM, L"",
@@ -92,6 +99,9 @@ const std::vector<window_case> cases = {
 	{ "UsageLinePastTheWidthGoesOnInTheNextLine", LONG_PROGRAM, L"",
 	    usage_box() + "   Usage: C:\\a folder whose name runs long\\so that the "
 	    "usage line\\banner.exe <wo\nrd 1> ... <word n>\n\n", 0 },
+	{ "CharacterOutsideTheBasicPlaneTakesOneWholeColumn", CLEF_PROGRAM, L"",
+	    usage_box() + "   Usage: C:\\a folder whose name runs long\\so that the "
+	    "clef falls on column 80 𝄞\n\\banner.exe <word 1> ... <word n>\n\n", 0 },
 	{ "UsageLineKeepsThePathsCharacters", L"C:\\Übungen\\banner.exe", L"",
 	    usage_box() + "   Usage: C:\\Übungen\\banner.exe <word 1> ... <word n>\n\n", 0 },
 	{ "Hi", PROGRAM, L"Hi", block({ H, i }), 0 },
@@ -143,11 +153,17 @@ title_of(HWND w)
 	return std::wstring(title, len);
 }
 
+HWND
+text_field_of(HWND w)
+{
+	return FindWindowExW(w, nullptr, L"Edit", nullptr);
+}
+
 /* The text of the window's edit control, read as another program would. */
 std::wstring
 text_of(HWND w)
 {
-	HWND field = FindWindowExW(w, nullptr, L"Edit", nullptr);
+	HWND field = text_field_of(w);
 	if (field == nullptr)
 		return L"(no text field)";
 	LRESULT len = SendMessageW(field, WM_GETTEXTLENGTH, 0, 0);
@@ -155,6 +171,44 @@ text_of(HWND w)
 	len = SendMessageW(field, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
 	text.resize(len);
 	return text;
+}
+
+/*
+ * The caret of the window's text field, in the field's pixels, as the
+ * window's thread reports it to any program; nothing when it shows none.
+ */
+std::optional<RECT>
+caret_of(HWND w)
+{
+	GUITHREADINFO info{};
+	info.cbSize = sizeof(info);
+	if (!GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &info) ||
+	    info.hwndCaret == nullptr || info.hwndCaret != text_field_of(w))
+		return std::nullopt;
+	return info.rcCaret;
+}
+
+/*
+ * Checks that the caret stands after the window's text, which ends with a
+ * line end: at the start of its last, empty line.  The caret is as high as
+ * a line.
+ */
+std::string
+check_caret(HWND w, const std::string &text)
+{
+	std::optional<RECT> caret = caret_of(w);
+	if (!caret)
+		return "\nthe text field shows no caret";
+	long line = 0;
+	for (size_t p = text.find("\r\n"); p != std::string::npos;
+	    p = text.find("\r\n", p + 2))
+		line++;
+	long height = caret->bottom - caret->top;
+	if (caret->left == 0 && caret->top == line * height)
+		return "";
+	return "\nthe caret stands at x " + std::to_string(caret->left) + ", y " +
+	    std::to_string(caret->top) + ", not at the start of line " +
+	    std::to_string(line + 1) + " (x 0, y " + std::to_string(line * height) + ")";
 }
 
 /* Copies banner.exe to the case's path, making its folders. */
@@ -212,6 +266,7 @@ run(const std::wstring &banner, const window_case &c)
 		if (seen != expected)
 			failure = "the window's text differs\n--- expected ---\n" +
 			    expected + "\n--- seen ---\n" + seen;
+		failure += check_caret(window, expected);
 		PostMessageW(window, WM_CLOSE, 0, 0);
 		if (WaitForSingleObject(process.hProcess, PATIENCE_MS) != WAIT_OBJECT_0)
 			failure += "\nthe program did not end when its window was closed";
