@@ -76,9 +76,10 @@ bool HeldInput::eventFilter(QObject* receiver, QEvent* event) {
     event->accept();
     return true;
   case QEvent::Close:
-    // The window system's request, from the frame's close button or its key; the program's
-    // own closing of a window goes on.
-    if (!event->spontaneous())
+    // A frame or a dialog, closed by its close button or key; pop-up menus and fly-over
+    // windows close as they would.
+    if (const Qt::WindowType type = static_cast<QWidget*>(receiver)->windowType();
+        type != Qt::Window && type != Qt::Dialog)
       return false;
     if (std::find(closing.begin(), closing.end(), receiver) == closing.end())
       closing.emplace_back(static_cast<QWidget*>(receiver));
