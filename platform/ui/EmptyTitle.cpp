@@ -20,10 +20,11 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
 } // namespace
 
 void showEmptyTitle(QWidget& window) {
+  // Other platforms may offer the X11 interface too, without a connection of their own.
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 == nullptr)
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (QGuiApplication::platformName() != "xcb" || connection == nullptr)
     return;
-  xcb_connection_t* connection = x11->connection();
   // The toolkit writes the program's name as the window's name in UTF-8, which window managers
   // prefer to the plain name it leaves empty.
   const xcb_atom_t name = atomNamed(connection, "_NET_WM_NAME");
