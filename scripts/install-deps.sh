@@ -2,7 +2,7 @@
 # Installs what building and testing need on Debian 12, and the packages named as arguments,
 # skipping what is already there.
 set -euo pipefail
-packages=("$@" cmake g++ make pkg-config libgtest-dev qt6-base-dev xvfb xdotool xclip
+packages=("$@" cmake g++ make pkg-config libgtest-dev qt6-base-dev libxcb1-dev xvfb xdotool xclip x11-utils
   # The Windows build of banner and its test under Wine (64-bit only).
   g++-mingw-w64-x86-64-win32 wine wine64)
 missing=()

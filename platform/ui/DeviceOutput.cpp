@@ -1,13 +1,19 @@
 #include "DeviceOutput.h"
 
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <optional>
+
+#include "InputHold.h"
 
 namespace {
 // Holds SIGPIPE back from this thread while it lives, and takes one raised meanwhile before it
@@ -45,19 +51,44 @@ private:
 
 // Some drivers call a busy device ready and then refuse the bytes again; between such tries
 // the write pauses instead of spinning.
-constexpr int falseReadyPauseMs = 20;
+constexpr std::chrono::milliseconds falseReadyPause(20);
+
+int openRetrying(const std::string& path, int flags) {
+  int descriptor;
+  do
+    descriptor = ::open(path.c_str(), flags, 0666);
+  while (descriptor < 0 && errno == EINTR);
+  return descriptor;
+}
+
+bool isRegularFile(int descriptor) {
+  struct stat status;
+  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
 } // namespace
 
-DeviceOutput::DeviceOutput(const std::string& path, bool create, std::chrono::milliseconds stall)
+DeviceOutput::DeviceOutput(const std::string& path, Opening opening,
+                           std::chrono::milliseconds stall)
     : stall(stall) {
   // A serial line never becomes the program's controlling terminal, and the open does not wait
   // for a line without carrier or a pipe without a reader. The descriptor stays non-blocking,
   // so that each write can be bounded in time.
-  const int flags =
-      O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0);
-  do
-    descriptor = ::open(path.c_str(), flags, 0666);
-  while (descriptor < 0 && errno == EINTR);
+  const int flags = O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
+  if (opening != Opening::keeping) {
+    descriptor = openRetrying(
+        path, flags | O_WRONLY | O_TRUNC | (opening == Opening::creatingOrEmptying ? O_CREAT : 0));
+    return;
+  }
+  // Reading lets the C library reserve room where the file system cannot: it then writes into
+  // each block of the file that is not yet there, and reads whether one is.
+  descriptor = openRetrying(path, flags | O_RDWR);
+  if (descriptor < 0 && errno == EACCES)
+    descriptor = openRetrying(path, flags | O_WRONLY);
+  if (isOpen() && !isRegularFile(descriptor)) {
+    ::close(descriptor);
+    descriptor = -1;
+    errno = EINVAL;
+  }
 }
 
 DeviceOutput::~DeviceOutput() {
@@ -69,7 +100,8 @@ bool DeviceOutput::write(std::string_view bytes) {
     errno = EBADF;
     return false;
   }
-  const PipeSignalHold hold;
+  const PipeSignalHold pipeSignal;
+  std::optional<InputHold> heldInput;  // from the first wait on
   using Clock = std::chrono::steady_clock;
   Clock::time_point lastTaken = Clock::now();
   bool saidReady = false;
@@ -91,16 +123,50 @@ bool DeviceOutput::write(std::string_view bytes) {
       errno = ETIMEDOUT;
       return false;
     }
-    const int waitMs = static_cast<int>(left.count());
+    if (!heldInput)
+      heldInput.emplace();
     if (saidReady) {
-      ::poll(nullptr, 0, std::min(waitMs, falseReadyPauseMs));
+      waitForDevice(std::min(left, falseReadyPause), false);
       saidReady = false;
     } else {
-      pollfd ready{descriptor, POLLOUT, 0};
-      saidReady = ::poll(&ready, 1, waitMs) > 0;
+      saidReady = waitForDevice(left, true);
     }
   }
   return true;
+}
+
+bool DeviceOutput::waitForDevice(std::chrono::milliseconds wait, bool watch) {
+  QEventLoop loop;
+  bool ready = false;
+  QSocketNotifier device(descriptor, QSocketNotifier::Write);
+  device.setEnabled(watch);
+  QObject::connect(&device, &QSocketNotifier::activated, &loop, [&] {
+    ready = true;
+    loop.quit();
+  });
+  QTimer::singleShot(wait, &loop, &QEventLoop::quit);
+  loop.exec();
+  return ready;
+}
+
+bool DeviceOutput::replaceContents(std::string_view bytes) {
+  struct stat status;
+  if (!isOpen() || ::fstat(descriptor, &status) != 0)
+    return false;
+  const auto length = static_cast<off_t>(bytes.size());
+  if (length > 0) {
+    int reserved;
+    do
+      reserved = ::posix_fallocate(descriptor, 0, length);
+    while (reserved == EINTR);
+    if (reserved != 0) {
+      // A reservation that ran out part way may have grown the file.
+      [[maybe_unused]] const int restored = ::ftruncate(descriptor, status.st_size);
+      errno = reserved;
+      return false;
+    }
+  }
+  return write(bytes) && ::ftruncate(descriptor, length) == 0 && ::fsync(descriptor) == 0;
 }
 
 bool DeviceOutput::close() {

@@ -11,8 +11,10 @@
 // neither a pipe nor a device can hold the program or feed it without end.
 std::string readFileContents(const char* fileName, std::size_t maxBytes);
 
-// Replaces the file's contents with `bytes`. A missing file, or a regular file that has one
-// link and belongs to the user, is replaced as a whole: a failure leaves it as it was. Anything
-// else (a device, a pipe, a linked or foreign file) stays what it is and is written in place:
-// emptied first, it holds what could be written.
+// Replaces the file's contents with `bytes`. A missing file is made whole and then put in
+// place. An existing file keeps its owner, group, permissions, access list, extended
+// attributes and other names: it is replaced as a whole only where a new file would have all
+// of these the same, and written in place otherwise. Either way a save that does not get every
+// byte onto the disk leaves a regular file holding what it held (an I/O error in the middle of
+// an in-place write aside). A device or a pipe is emptied and written.
 void writeFileContents(const char* fileName, std::string_view bytes);

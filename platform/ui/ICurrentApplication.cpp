@@ -48,10 +48,21 @@ static IString fallbackText(unsigned long id, std::size_t insertCount) {
   return text + ").";
 }
 
-static void replaceAll(IString& text, const IString& placeholder, const IString& insert) {
-  for (std::size_t at = text.find(placeholder); at != IString::npos;
-       at = text.find(placeholder, at + insert.size()))
-    text.replace(at, placeholder.size(), insert);
+// Puts insert n in place of each %n, in one pass over the message: text that an insert brings
+// in is never read for placeholders, so a file name holding "%2" stays as it is.
+static IString withInserts(const IString& message, std::initializer_list<IString> inserts) {
+  IString text;
+  for (std::size_t at = 0; at < message.size(); ++at) {
+    const char next = at + 1 < message.size() ? message[at + 1] : '\0';
+    const std::size_t n = next >= '1' && next <= '9' ? static_cast<std::size_t>(next - '0') : 0;
+    if (message[at] == '%' && n >= 1 && n <= inserts.size()) {
+      text += inserts.begin()[n - 1];
+      ++at;
+    } else {
+      text += message[at];
+    }
+  }
+  return text;
 }
 
 IString ICurrentApplication::messageText(unsigned long id,
@@ -59,10 +70,7 @@ IString ICurrentApplication::messageText(unsigned long id,
   IString text = messageModule ? messageModule->loadString(id) : IString();
   if (text.empty())
     text = fallbackText(id, inserts.size());
-  std::size_t n = 1;
-  for (const IString& insert : inserts)
-    replaceAll(text, "%" + std::to_string(n++), insert);
-  return text;
+  return withInserts(text, inserts);
 }
 
 ICurrentApplication& ICurrentApplication::run() {

@@ -42,7 +42,9 @@ std::unique_ptr<DeviceOutput> openDevice(const IString& deviceName) {
   // A missing device node is not made: a plain file in its place would swallow the output and
   // report success.
   return std::make_unique<DeviceOutput>(file ? file->path : std::string(),
-                                        file && file->chosenByUser);
+                                        file && file->chosenByUser
+                                            ? DeviceOutput::Opening::creatingOrEmptying
+                                            : DeviceOutput::Opening::emptying);
 }
 } // namespace
 

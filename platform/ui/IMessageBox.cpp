@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "CodePageText.h"
+#include "EmptyTitle.h"
 #include "IException.h"
 #include "IWindow.h"
 
@@ -39,5 +40,7 @@ IMessageBox::Response IMessageBox::show(const char* text, const Style& style, un
                   retryCancel ? QMessageBox::Retry | QMessageBox::Cancel : QMessageBox::Ok,
                   parentWidgetFor(owner));
   box.setTextFormat(Qt::PlainText);
+  if (title.empty())
+    showEmptyTitle(box);
   return responseTo(box.exec());
 }

@@ -10,11 +10,18 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
 #include <regex>
 #include <string>
 
@@ -24,6 +31,7 @@
 #include "FileDialogAnswer.h"
 #include "ModalAnswer.h"
 #include "OrvaneWindowFixture.h"
+#include "SmallDisk.h"
 
 namespace {
 // The "Hi" banner as a file holds it, each line end as CR LF.
@@ -50,12 +58,14 @@ protected:
 
   // Types the file's full name over the proposed one and presses Return; a save over a file
   // that exists is confirmed.
-  Act choose(const char* name) {
-    return [this, name](QFileDialog& dialog) {
-      if (dialog.acceptMode() == QFileDialog::AcceptSave && exists(name))
+  Act choose(const char* name) { return chooseAt(path(name)); }
+  Act chooseAt(const std::string& fullName) {
+    return [this, fullName](QFileDialog& dialog) {
+      const QString name = QString::fromStdString(fullName);
+      if (dialog.acceptMode() == QFileDialog::AcceptSave && QFile::exists(name))
         ModalAnswer::whenShown<QMessageBox>(
             [](QMessageBox& box) { box.button(QMessageBox::Yes)->click(); }, driver->frame);
-      FileDialogAnswer::type(dialog, QString::fromStdString(path(name)));
+      FileDialogAnswer::type(dialog, name);
     };
   }
 
@@ -336,5 +346,179 @@ TEST_F(OrvaneFileTest, AddFileTakesOnlyARegularFileWhoseTextFits) {
     EXPECT_EQ(driver->result().size(), 4 + c.added);
     EXPECT_EQ(driver->result().substr(0, 4), "keep");
   }
+}
+
+std::string contentsAt(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(unreadable)";
+}
+
+void writeAt(const std::string& path, const std::string& bytes) {
+  QFile file(QString::fromStdString(path));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path;
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+constexpr uid_t nobody = 65534;
+constexpr gid_t nogroup = 65534;
+
+// Root acting as another user for the life of the object: a save then has that user's rights.
+class ActingAs {
+public:
+  ActingAs(uid_t user, gid_t group) {
+    EXPECT_EQ(::setegid(group), 0);
+    EXPECT_EQ(::seteuid(user), 0);
+  }
+  ~ActingAs() {
+    EXPECT_EQ(::seteuid(0), 0);
+    EXPECT_EQ(::setegid(0), 0);
+  }
+};
+
+TEST_F(OrvaneFileTest, ASaveThatRunsOutOfRoomLeavesTheOldContentsOfAnyFile) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs root, to mount a small file system and to save as another user";
+  const SmallDisk disk("64k");
+  if (!disk.isMounted())
+    GTEST_SKIP() << "no tmpfs may be mounted here: " << std::strerror(errno);
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string otherName;  // a second link to it, if any
+    bool asItsOwner;        // saved by nobody, its owner, rather than by root
+  };
+  ASSERT_EQ(::mkdir(disk.path("locked").c_str(), 0755), 0);  // root's: nobody adds no file
+  const Case cases[] = {
+      {"one name, in a directory that its owner may not write to", disk.path("locked/mine.txt"),
+       "", true},
+      {"two names", disk.path("linked.txt"), disk.path("other name.txt"), false},
+      {"another user's file", disk.path("theirs.txt"), "", false},
+  };
+  const std::string old = std::string(6000, 'o') + "\x1A";
+  for (const Case& c : cases) {
+    writeAt(c.file, old);
+    if (c.otherName.empty()) {
+      ASSERT_EQ(::chown(c.file.c_str(), nobody, nogroup), 0);
+    } else {
+      ASSERT_EQ(::link(c.file.c_str(), c.otherName.c_str()), 0);
+    }
+  }
+  disk.fillLeaving(4096);
+  setResult(std::string(20000, 'x').c_str(), 0);
+  const QStringList before = QDir(QString::fromStdString(disk.path(""))).entryList(QDir::AllEntries);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ErrorBoxes::Seen> boxes;
+    {
+      std::optional<ActingAs> owner;
+      if (c.asItsOwner)
+        owner.emplace(nobody, nogroup);
+      boxes = ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(c.file)); });
+    }
+    EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{savingError(c.file, ENOSPC)});
+    EXPECT_EQ(contentsAt(c.file), old);
+    if (!c.otherName.empty()) {
+      EXPECT_EQ(contentsAt(c.otherName), old);
+    }
+  }
+  EXPECT_EQ(QDir(QString::fromStdString(disk.path(""))).entryList(QDir::AllEntries), before);
+  EXPECT_EQ(QDir(QString::fromStdString(disk.path("locked"))).entryList(QDir::Files),
+            QStringList{"mine.txt"});
+}
+
+// What a file is, apart from its contents: owner, group, permissions, names, access list and
+// extended attributes.
+struct FileLook {
+  uid_t owner;
+  gid_t group;
+  mode_t mode;
+  nlink_t links;
+  std::map<std::string, std::string> attributes;
+
+  static FileLook of(const std::string& path) {
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    FileLook look{status.st_uid, status.st_gid, status.st_mode, status.st_nlink, {}};
+    char names[4096];
+    const ssize_t length = ::listxattr(path.c_str(), names, sizeof names);
+    for (ssize_t at = 0; at < length; at += static_cast<ssize_t>(std::strlen(names + at)) + 1) {
+      char value[4096];
+      const ssize_t size = ::getxattr(path.c_str(), names + at, value, sizeof value);
+      look.attributes[names + at] = std::string(value, static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+    }
+    return look;
+  }
+  bool operator==(const FileLook& other) const {
+    return owner == other.owner && group == other.group && mode == other.mode &&
+           links == other.links && attributes == other.attributes;
+  }
+  friend std::ostream& operator<<(std::ostream& out, const FileLook& look) {
+    out << look.owner << ':' << look.group << " mode " << std::oct << look.mode << std::dec
+        << ", " << look.links << " link(s)";
+    for (const auto& [name, value] : look.attributes)
+      out << ", " << name << " (" << value.size() << " bytes)";
+    return out;
+  }
+};
+
+// An access list as the file system stores it: the owner and the group may read and write,
+// and so may the user nobody; others may read.
+std::string accessListWithNobody() {
+  const auto entry = [](std::uint16_t tag, std::uint16_t permissions, std::uint32_t id) {
+    std::string bytes(8, '\0');
+    std::memcpy(&bytes[0], &tag, 2);
+    std::memcpy(&bytes[2], &permissions, 2);
+    std::memcpy(&bytes[4], &id, 4);
+    return bytes;
+  };
+  const std::uint32_t version = 2, anyone = 0xFFFFFFFF;
+  std::string list(reinterpret_cast<const char*>(&version), 4);
+  return list + entry(0x01, 6, anyone) + entry(0x02, 6, nobody) + entry(0x04, 6, anyone) +
+         entry(0x10, 6, anyone) + entry(0x20, 4, anyone);
+}
+
+TEST_F(OrvaneFileTest, SavingOverAFileKeepsWhatTheFileIs) {
+  const std::string probe = path("probe");
+  writeAt(probe, "");
+  const std::string acl = accessListWithNobody();
+  if (::setxattr(probe.c_str(), "user.probe", "1", 1, 0) != 0 ||
+      ::setxattr(probe.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+    GTEST_SKIP() << "the file system here keeps no access lists or user attributes: "
+                 << std::strerror(errno);
+  QFile::remove(QString::fromStdString(probe));
+  struct Case {
+    const char* name;
+    std::function<int(const char*)> dress;
+  };
+  const Case cases[] = {
+      {"the user's own, mode 640", [](const char* file) { return ::chmod(file, 0640); }},
+      {"another group, mode 664",
+       [](const char* file) { return ::chown(file, -1, nogroup) | ::chmod(file, 0664); }},
+      {"an access list entry",
+       [&acl](const char* file) {
+         return ::setxattr(file, "system.posix_acl_access", acl.data(), acl.size(), 0);
+       }},
+      {"an extended attribute",
+       [](const char* file) { return ::setxattr(file, "user.note", "kept", 4, 0); }},
+      {"the set-group-id bit", [](const char* file) { return ::chmod(file, 02644); }},
+  };
+  setResult("Hi", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(c.name, "an older and longer text");
+    ASSERT_EQ(c.dress(path(c.name).c_str()), 0) << std::strerror(errno);
+    const FileLook before = FileLook::of(path(c.name));
+    EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(choose(c.name)); }),
+              std::vector<ErrorBoxes::Seen>{});
+    EXPECT_EQ(contents(c.name), "Hi\x1A");
+    EXPECT_EQ(FileLook::of(path(c.name)), before);
+  }
+}
+
+TEST_F(OrvaneFileTest, AFileNameIsShownAsItStandsInTheErrorBox) {
+  const std::string file = path("no%2dir%1") + "/x%1%2.txt";  // its directory is missing
+  setResult("Hi", 0);
+  EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); }),
+            std::vector<ErrorBoxes::Seen>{savingError(file, ENOENT)});
 }
 } // namespace

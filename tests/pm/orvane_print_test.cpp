@@ -2,12 +2,16 @@
 
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <regex>
@@ -19,6 +23,7 @@
 #include "DeviceFiles.h"
 #include "DeviceOverride.h"
 #include "ErrorBoxes.h"
+#include "ModalAnswer.h"
 #include "ExpectedBanners.h"
 #include "OrvaneWindowFixture.h"
 
@@ -146,5 +151,159 @@ TEST_F(OrvanePrintTest, AReaderThatGoesAwayFailsThePrintAndTheWindowGoesOn) {
                                       QMessageBox::Ok, QMessageBox::Critical}}));
   EXPECT_EQ(driver->result(), text);
   EXPECT_TRUE(driver->frame->isVisible());
+}
+
+// Counts the paint events that reach the widgets of one window.
+class PaintCount : public QObject {
+public:
+  explicit PaintCount(QWidget* window) : window(window) { qApp->installEventFilter(this); }
+  int count = 0;
+
+protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Paint && receiver->isWidgetType() &&
+        static_cast<QWidget*>(receiver)->window() == window)
+      ++count;
+    return false;
+  }
+
+private:
+  QWidget* window;
+};
+
+// A printer that takes its output a little at a time: a pipe that holds 4 KB, whose reader
+// takes 4 KB every tenth of a second, so that a print of 30 KB waits on it for most of a second.
+// A printer that fails goes away after its first 4 KB.
+class SlowPrinter {
+public:
+  explicit SlowPrinter(const std::string& pipe, bool fails = false)
+      : reader(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK)), fails(fails) {
+    ::fcntl(reader, F_SETPIPE_SZ, 4096);
+    taking = std::thread([this] { take(); });
+  }
+  ~SlowPrinter() {
+    if (taking.joinable())
+      taking.join();
+  }
+  std::string received() {
+    taking.join();
+    return bytes;
+  }
+  std::atomic<bool> done{false};
+
+private:
+  void take() {
+    char chunk[4096];
+    pollfd data{reader, POLLIN, 0};
+    while (::poll(&data, 1, 5000) > 0) {
+      const ssize_t got = ::read(reader, chunk, sizeof chunk);
+      if (got <= 0)
+        break;
+      bytes.append(chunk, static_cast<std::size_t>(got));
+      if (fails)
+        break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(fails ? 300 : 0));
+    ::close(reader);
+    done = true;
+  }
+
+  int reader;
+  bool fails;
+  std::string bytes;
+  std::thread taking;
+};
+
+// While a print waits on a slow device, the window goes on painting under a busy pointer and
+// the user's input is held: a click on Print is refused, typed keys and a shortcut act once the
+// print is done, and a request to close the window is carried out then.
+TEST_F(OrvanePrintTest, WhileADeviceIsSlowTheWindowPaintsAndHoldsTheUsersInput) {
+  const std::string pipe = devices.path("slow").toStdString();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const DeviceOverride printer("PRN", pipe);
+  std::string text, sent;
+  while (text.size() < 30000) {
+    text += "**********************************************************************\n";
+    sent += "**********************************************************************\r\n";
+  }
+  driver->frame->activateWindow();  // where Alt+G reaches Generate
+  ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+  struct Case {
+    const char* name;
+    std::function<void()> act;          // while the print waits
+    std::function<bool()> actedAfter;   // true once the print is done
+  };
+  const QPointer<QWidget> window(driver->frame);
+  const Case cases[] = {
+      {"keys and a shortcut",
+       [this] {
+         QTest::keyClicks(driver->phraseField(), "Hi");
+         QTest::keyClick(driver->phraseField(), Qt::Key_G, Qt::AltModifier);
+       },
+       [&] { return driver->phraseField()->text() == "Hi" && driver->result() == hiBanner + text; }},
+      {"a request to close the window", [this] { driver->frame->windowHandle()->close(); },
+       [&] { return window.isNull(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver->phraseField()->clear();
+    driver->bannerEdit()->setPlainText(QString::fromStdString(text));
+    SlowPrinter slow(pipe);
+    const PaintCount paints(driver->frame);
+    struct {
+      int cursor = -1;
+      int paints = 0;
+      bool waiting = false;
+      bool shown = false;
+      QString phrase;
+      std::string result;
+    } during;
+    QTimer::singleShot(200, driver->frame, [&] {
+      during.cursor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1;
+      during.paints = paints.count;
+      driver->frame->resize(driver->frame->size() + QSize(40, 30));
+      driver->pressPrint();
+      c.act();
+    });
+    QTimer::singleShot(400, driver->frame, [&] {
+      during.paints = paints.count - during.paints;
+      during.waiting = !slow.done;
+      during.shown = driver->frame->isVisible();
+      during.phrase = driver->phraseField()->text();
+      during.result = driver->result();
+    });
+    driver->pressPrint();
+    EXPECT_EQ(slow.received(), sent + "\f\r\n");  // once
+    EXPECT_TRUE(during.waiting);
+    EXPECT_EQ(during.cursor, Qt::WaitCursor);
+    EXPECT_GT(during.paints, 0);
+    EXPECT_TRUE(during.shown);
+    EXPECT_EQ(during.phrase, "");
+    EXPECT_TRUE(during.result == text);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(c.actedAfter));
+  }
+}
+
+// Keys typed while a print waits on a device that then fails go on once the user has answered
+// the error box, not into the window under it.
+TEST_F(OrvanePrintTest, KeysTypedWhileAPrintFailsActOnceTheErrorBoxIsAnswered) {
+  const std::string pipe = devices.path("failing").toStdString();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const DeviceOverride printer("PRN", pipe);
+  driver->bannerEdit()->setPlainText(QString(30000, 'x'));
+  SlowPrinter failing(pipe, true);
+  QTimer::singleShot(100, driver->frame, [this] { QTest::keyClicks(driver->phraseField(), "Hi"); });
+  std::vector<std::string> phraseUnderBox;
+  ModalAnswer::eachDuring([this] { driver->pressPrint(); }, [&](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
+    if (box == nullptr || !box->isVisible())
+      return;
+    phraseUnderBox.push_back(driver->phraseField()->text().toStdString());
+    box->button(QMessageBox::Ok)->click();
+  });
+  EXPECT_EQ(phraseUnderBox, std::vector<std::string>{""});
+  EXPECT_TRUE(QTest::qWaitFor([this] { return driver->phraseField()->text() == "Hi"; }));
 }
 } // namespace

@@ -3,6 +3,8 @@
 # at once, which the phrase field takes, presses Generate by its mnemonic, copies the result
 # field through the clipboard and compares it with the banner, then closes the window with Exit
 # and expects status 0.
+# Then runs orvo without its message module: the box that offers Retry and Cancel must have an
+# empty title on the display, and Escape (Cancel) ends orvo with status 0.
 # Usage: orvo_display_test.sh path/to/orvo
 set -uo pipefail
 orvo=${1:?usage: orvo_display_test.sh path/to/orvo}
@@ -42,4 +44,27 @@ if ! poll 10 banner_seen; then
 fi
 
 press_exit
-echo "PASS: window found, banner generated and copied, Exit ended orvo with status 0"
+
+# orvo and its bitmaps, without the message module beside them.
+alone="$display_dir/alone"
+mkdir "$alone" && cp "$orvo" "$(dirname "$orvo")/qkorv.rcc" "$alone/" || fail "orvo not copied"
+start_orvo "$alone/orvo"
+box_shown() {
+  orvo_running || fail "orvo ended before its box was shown"
+  box=$(xdotool search --onlyvisible --class '^orvo$' 2>/dev/null | head -n1)
+  [ -n "$box" ]
+}
+poll 20 box_shown || fail "no box appeared without the message module"
+# The name that a window manager shows, as the window has it: no quoted text means none.
+for property in _NET_WM_NAME WM_NAME; do
+  title=$(xprop -id "$box" "$property")
+  [[ $title != *'"'* ]] || fail "the start-up box has a title: $title"
+done
+xdotool windowfocus --sync "$box" key Escape
+poll 10 orvo_ended || fail "orvo still runs after Cancel"
+status=0
+wait "$orvo_pid" || status=$?
+orvo_pid=""
+[ "$status" -eq 0 ] || fail "orvo ended with status $status after Cancel"
+echo "PASS: window found, banner generated and copied, Exit ended orvo with status 0;" \
+  "the start-up box has no title and Cancel ended orvo with status 0"

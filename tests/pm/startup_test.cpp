@@ -79,7 +79,8 @@ int runOrvo() {
   return orvoMain(1, argv);
 }
 
-// Answers the start-up failure box with `button` once it shows, after `beforeAnswer`.
+// Answers the start-up failure box, which offers Retry and Cancel under an empty title, with
+// `button` once it shows, after `beforeAnswer`.
 void answerFailureBox(QMessageBox::StandardButton button, std::function<void()> beforeAnswer = {}) {
   QTimer::singleShot(0, [=] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -89,7 +90,7 @@ void answerFailureBox(QMessageBox::StandardButton button, std::function<void()> 
     }
     const bool retryOffered = box->button(QMessageBox::Retry) && box->button(QMessageBox::Cancel) &&
                               !box->button(QMessageBox::Ok);
-    if (!retryOffered)
+    if (!retryOffered || !box->windowTitle().isEmpty())
       std::_Exit(5);
     if (beforeAnswer)
       beforeAnswer();

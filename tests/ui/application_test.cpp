@@ -65,3 +65,12 @@ TEST(Application, MessageThatNoModuleHoldsSaysSoWithItsIdAndInserts) {
   EXPECT_EQ(application.messageText(999),
             "The window layer's message texts are not available (message 999).");
 }
+
+TEST(Application, InsertsAreTakenAsTheyStand) {
+  ICurrentApplication& application = ICurrentApplication::current();
+  application.setResourceLibrary("qkva_r3u");
+  EXPECT_EQ(application.messageText(LayerMessage::fileNotSaved, {"/a%2/b%1%%3", "gone %1"}),
+            "The file /a%2/b%1%%3 cannot be saved: gone %1.");
+  EXPECT_EQ(application.messageText(999, {"%2", "%1"}),
+            "The window layer's message texts are not available (message 999: %2, %1).");
+}

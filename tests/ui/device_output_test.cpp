@@ -30,7 +30,7 @@ TEST(DeviceOutput, ADeviceThatTakesNothingFailsTheWriteWithoutEndingTheProgram) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
-    DeviceOutput device(pipe, false, 200ms);
+    DeviceOutput device(pipe, DeviceOutput::Opening::emptying, 200ms);
     ASSERT_TRUE(device.isOpen());
     if (!c.readerStays)
       ::close(reader);

@@ -1,0 +1,37 @@
+#include "EmptyTitle.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  const xcb_atom_t atom = reply != nullptr ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+  std::free(reply);
+  return atom;
+}
+} // namespace
+
+void showEmptyTitle(QWidget& window) {
+  // Other platforms may offer the X11 interface too, without a connection of their own.
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (QGuiApplication::platformName() != "xcb" || connection == nullptr)
+    return;
+  // The toolkit writes the program's name as the window's name in UTF-8, which window managers
+  // prefer to the plain name it leaves empty.
+  const xcb_atom_t name = atomNamed(connection, "_NET_WM_NAME");
+  const xcb_atom_t utf8 = atomNamed(connection, "UTF8_STRING");
+  if (name == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE)
+    return;
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                      name, utf8, 8, 0, nullptr);
+  xcb_flush(connection);
+}
