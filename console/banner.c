@@ -11,7 +11,7 @@
 
 static void print_usage(const char *progname);
 static char *add_box_line(char *line, const char *text);
-static void print_glyph_group(const char *group);
+static void print_glyph_group(const char *group, size_t n);
 
 enum {
 	MAX_WORD = 255,		/* the longest word that is drawn, in codes */
@@ -38,8 +38,7 @@ static const char rule[] =
 int
 banner(int argc, char *argv[])
 {
-	char word[MAX_WORD + 1];
-	char group[GROUP_SIZE + 1];
+	const char *codes;
 	size_t n, p, len;
 	int i;
 
@@ -49,7 +48,7 @@ banner(int argc, char *argv[])
 	}
 	init_glyph_table();
 	for (i = 1; i < argc; i++) {
-		n = word_codes(argv[i], word, sizeof(word));
+		codes = word_codes(argv[i], &n);
 
 		/* A refused word is a failure, whatever was printed before. */
 		if (n > MAX_WORD) {
@@ -61,9 +60,7 @@ banner(int argc, char *argv[])
 			len = n - p;
 			if (len > GROUP_SIZE)
 				len = GROUP_SIZE;
-			memcpy(group, word + p, len);
-			group[len] = '\0';
-			print_glyph_group(group);
+			print_glyph_group(codes + p, len);
 		}
 	}
 	return 0;
@@ -110,12 +107,11 @@ add_box_line(char *line, const char *text)
 }
 
 /*
- * Prints the group's seven rows and an empty line with one call, which
- * writes DOS's line ends too.  A code without a glyph has empty cells and so
- * takes no width.
+ * Prints the seven rows of the group's n codes and an empty line with one
+ * call.  A code without a glyph has empty cells and so takes no width.
  */
 static void
-print_glyph_group(const char *group)
+print_glyph_group(const char *group, size_t n)
 {
 	char block[GLYPH_ROWS * (GROUP_SIZE * GLYPH_WIDTH + 1) + 2];
 	const char *c, *cell;
@@ -123,7 +119,7 @@ print_glyph_group(const char *group)
 	int row;
 
 	for (row = 0; row < GLYPH_ROWS; row++) {
-		for (c = group; *c != '\0'; c++) {
+		for (c = group; c < group + n; c++) {
 			cell = glyph_table[(unsigned char)*c][row];
 			if (cell[0] != '\0') {
 				memcpy(block + len, cell, GLYPH_WIDTH);
@@ -134,5 +130,5 @@ print_glyph_group(const char *group)
 	}
 	block[len++] = '\n';
 	block[len] = '\0';
-	fputs(block, stdout);
+	print_block(block, len);
 }

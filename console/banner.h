@@ -17,13 +17,14 @@
 int banner(int argc, char *argv[]);
 
 /*
- * The platform's part.  word_codes returns how many code page 437 codes
- * (one per character, none of them NUL) the word of the command line has,
- * and writes them with a NUL into codes when they fit in room.  print_box
- * prints text of code page 437 codes to standard output, as the console
- * shows them.
+ * The platform's part, for standard output as text.  word_codes returns the
+ * code page 437 codes of a word of the command line, one per character, and
+ * sets *count to their number; they stay valid until the next call.
+ * print_box prints text of code page 437 codes as the console shows it.
+ * print_block prints a block of glyph rows, len characters ended by a NUL.
  */
-size_t word_codes(const char *word, char *codes, size_t room);
+const char *word_codes(const char *word, size_t *count);
 void print_box(const char *box);
+void print_block(const char *block, size_t len);
 
 #endif

@@ -41,20 +41,29 @@ check_output()
 
 }
 
-size_t
-word_codes(const char *word, char *codes, size_t room)
+const char *
+word_codes(const char *word, size_t *count)
 {
-	std::string converted = utf8 ? cp437_from_utf8(word) : word;
+	static std::string codes;
 
-	if (converted.size() < room)
-		memcpy(codes, converted.c_str(), converted.size() + 1);
-	return converted.size();
+	if (utf8)
+		codes = cp437_from_utf8(word);
+	else
+		codes = word;
+	*count = codes.size();
+	return codes.c_str();
 }
 
 void
 print_box(const char *box)
 {
 	fputs(utf8 ? utf8_from_cp437(box).c_str() : box, stdout);
+}
+
+void
+print_block(const char *block, size_t len)
+{
+	fwrite(block, 1, len, stdout);
 }
 
 int
