@@ -1,8 +1,8 @@
 /*
  * The DOS start-up of banner.  The C library's own start-up gives "C" as
- * argument 0 and splits quoted phrases, so the words are read here from the
- * command line in the program segment prefix, and argument 0 is the program
- * file's full path, which DOS puts after the environment.
+ * argument 0 and cuts a quoted phrase at its blanks, so the words are read
+ * here from the command line in the program segment prefix, and argument 0
+ * is the program file's full path, which DOS puts after the environment.
  */
 
 #include <stdio.h>
