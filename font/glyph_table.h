@@ -1,9 +1,11 @@
 #ifndef GLYPH_TABLE_H
 #define GLYPH_TABLE_H
 
-constexpr int GLYPH_CODES = 256;
-constexpr int GLYPH_ROWS = 7;
-constexpr int GLYPH_WIDTH = 8;
+enum {
+	GLYPH_CODES = 256,
+	GLYPH_ROWS = 7,
+	GLYPH_WIDTH = 8
+};
 
 /*
  * The font, indexed by code page 437 code, row (0 at the top) and column.
@@ -13,6 +15,6 @@ constexpr int GLYPH_WIDTH = 8;
 extern char glyph_table[GLYPH_CODES][GLYPH_ROWS][GLYPH_WIDTH + 1];
 
 /* Writes the font into glyph_table; every run writes the same contents. */
-void init_glyph_table();
+void init_glyph_table(void);
 
 #endif

@@ -4,7 +4,9 @@
 set -euo pipefail
 packages=("$@" cmake g++ make pkg-config libgtest-dev qt6-base-dev libxcb1-dev xvfb xdotool xclip x11-utils
   # The Windows build of banner and its test under Wine (64-bit only).
-  g++-mingw-w64-x86-64-win32 wine wine64)
+  g++-mingw-w64-x86-64-win32 wine wine64
+  # The DOS build of banner (bcc and its DOS C library) and its test in DOSBox.
+  bcc bin86 elks-libc dosbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

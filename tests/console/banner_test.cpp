@@ -23,8 +23,12 @@ struct run_result {
 	int signal;
 };
 
-/* Where the program's standard output goes. */
-enum class output_to { pipe, closed_pipe, dev_full, nowhere };
+/*
+ * Where the program's standard output goes.  A full pipe takes one page and
+ * is read only after the program has ended; writing to it fails at once
+ * instead of waiting.
+ */
+enum class output_to { pipe, closed_pipe, full_pipe, dev_full, nowhere };
 
 std::string
 read_all(int fd)
@@ -68,11 +72,16 @@ run_banner(const std::string &name, const std::vector<std::string> &words,
 		close(outs[0]);
 		outs[0] = -1;
 	}
+	if (out == output_to::full_pipe &&
+	    (fcntl(outs[1], F_SETPIPE_SZ, 4096) < 0 ||
+	    fcntl(outs[1], F_SETFL, O_NONBLOCK) != 0))
+		ADD_FAILURE() << "cannot make the pipe small and non-blocking";
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init(&actions);
 	switch (out) {
 	case output_to::pipe:
 	case output_to::closed_pipe:
+	case output_to::full_pipe:
 		posix_spawn_file_actions_adddup2(&actions, outs[1], STDOUT_FILENO);
 		break;
 	case output_to::dev_full:
@@ -105,9 +114,12 @@ run_banner(const std::string &name, const std::vector<std::string> &words,
 	close(errs[1]);
 
 	run_result result{ "", "", -1, 0 };
+	if (out == output_to::full_pipe)
+		result.errors = read_all(errs[0]);
 	if (outs[0] >= 0)
 		result.output = read_all(outs[0]);
-	result.errors = read_all(errs[0]);
+	if (out != output_to::full_pipe)
+		result.errors = read_all(errs[0]);
 	if (spawned != 0) {
 		ADD_FAILURE() << "cannot run " << BANNER_PATH;
 		return result;
@@ -284,6 +296,25 @@ TEST(Banner, LostOutputIsAWriteError)
 			    strerror(output.error) + "\n");
 		}
 	}
+}
+
+/*
+ * The reason of a write error is the failed write's or none, never one that
+ * errno took up later.  Here 128 blocks fill the output buffer, the 129th
+ * flushes it into the full pipe, which fails and drops the buffer, and then
+ * the converter for the last word cannot be opened.
+ */
+TEST(Banner, EarlierWriteErrorHasNoStaleReason)
+{
+	std::vector<std::string> words(129, std::string(9, 'H'));
+	words.push_back("Ça");
+	run_result r = run_banner("banner", words, "C.UTF-8", output_to::full_pipe,
+	    { "GCONV_PATH=" GCONV_WITHOUT_CP437 });
+
+	EXPECT_EQ(r.status, 1);
+	const std::string last_line = r.errors.substr(r.errors.rfind('\n', r.errors.size() - 2) + 1);
+	EXPECT_TRUE(last_line == "banner: write error\n" || last_line ==
+	    std::string("banner: write error: ") + strerror(EAGAIN) + "\n") << r.errors;
 }
 
 TEST(Banner, BrokenPipeEndsTheProgramBySignal)

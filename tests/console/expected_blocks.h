@@ -7,7 +7,8 @@
 
 /*
  * banner's expected output, written glyph by glyph: for the tests of the
- * Linux program and of the Windows program under Wine alike.
+ * Linux program, of the Windows program under Wine and of the DOS program in
+ * DOSBox alike.
  */
 
 /* Glyph rows, top first, as the font draws them. */
@@ -29,6 +30,8 @@ inline const glyph a = { "        ", "        ", "  ***   ", "     *  ",
     "  ****  ", " *   *  ", "  *** * " };
 inline const glyph f = { "        ", "        ", "  ***   ", " *   *  ",
     " **     ", " *      ", " *      " };
+inline const glyph quote = { "        ", "   *  * ", "   *  * ", "  *  *  ",
+    "        ", "        ", "        " };
 inline const glyph question = { "        ", "  ****  ", " **  ** ", "    **  ",
     "   **   ", "        ", "   **   " };
 inline const glyph c_cedilla = { "        ", "  ****  ", " *    * ", " *      ",

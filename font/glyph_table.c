@@ -1,3 +1,5 @@
+#include <stddef.h>	/* bcc takes const only after a library header */
+
 #include "glyph_table.h"
 
 char glyph_table[GLYPH_CODES][GLYPH_ROWS][GLYPH_WIDTH + 1];
@@ -8,7 +10,7 @@ struct glyph {
 };
 
 /* Codes 0-31, 179-218 and 255 have no glyph. */
-static const glyph font[] = {
+static const struct glyph font[] = {
 	{  32, { 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 } },	/* blank */
 	{  33, { 0x00, 0x18, 0x18, 0x18, 0x18, 0x00, 0x18 } },	/* ! */
 	{  34, { 0x00, 0x12, 0x12, 0x24, 0x00, 0x00, 0x00 } },	/* quotation mark */
@@ -195,13 +197,17 @@ static const glyph font[] = {
 };
 
 void
-init_glyph_table()
+init_glyph_table(void)
 {
-	for (const glyph &g : font) {
-		for (int row = 0; row < GLYPH_ROWS; row++) {
-			char *cell = glyph_table[g.code][row];
-			for (int col = 0; col < GLYPH_WIDTH; col++)
-				cell[col] = (g.rows[row] & (0x80 >> col)) ? '*' : ' ';
+	const struct glyph *g;
+	int row, col;
+	char *cell;
+
+	for (g = font; g < font + sizeof(font) / sizeof(font[0]); g++) {
+		for (row = 0; row < GLYPH_ROWS; row++) {
+			cell = glyph_table[g->code][row];
+			for (col = 0; col < GLYPH_WIDTH; col++)
+				cell[col] = (g->rows[row] & (0x80 >> col)) ? '*' : ' ';
 			cell[GLYPH_WIDTH] = '\0';
 		}
 	}
