@@ -19,19 +19,28 @@
 namespace {
 
 bool utf8;
+int write_error;	/* errno of the first write that failed, or 0 */
+
+/* Keeps the reason of the first failed write: errno moves on with later calls. */
+void
+note_write(bool written)
+{
+	if (!written && write_error == 0)
+		write_error = errno;
+}
 
 /*
  * Runs at exit, whichever way the program ends.  The error state also tells
- * of a write that failed before the last flush, but errno has moved on
- * since, so only a failure of the last flush itself comes with its reason.
+ * of a write that failed outside this layer, whose reason is not known.
  * SIGPIPE keeps its usual action, so a closed pipe ends the program quietly
  * at the write that finds it closed.
  */
 void
 check_output()
 {
-	if (fflush(stdout) != 0)
-		fprintf(stderr, "banner: write error: %s\n", strerror(errno));
+	note_write(fflush(stdout) == 0);
+	if (write_error != 0)
+		fprintf(stderr, "banner: write error: %s\n", strerror(write_error));
 	else if (ferror(stdout))
 		fputs("banner: write error\n", stderr);
 	else
@@ -57,13 +66,13 @@ word_codes(const char *word, size_t *count)
 void
 print_box(const char *box)
 {
-	fputs(utf8 ? utf8_from_cp437(box).c_str() : box, stdout);
+	note_write(fputs(utf8 ? utf8_from_cp437(box).c_str() : box, stdout) >= 0);
 }
 
 void
 print_block(const char *block, size_t len)
 {
-	fwrite(block, 1, len, stdout);
+	note_write(fwrite(block, 1, len, stdout) == len);
 }
 
 int
@@ -80,7 +89,7 @@ try {
 	return banner(argc, argv);
 } catch (const std::system_error &e) {
 	/* A conversion that the system cannot make; what was printed stays. */
-	fflush(stdout);
+	note_write(fflush(stdout) == 0);
 	fprintf(stderr, "banner: %s\n", e.what());
 	return 1;
 }

@@ -299,12 +299,12 @@ TEST(Banner, LostOutputIsAWriteError)
 }
 
 /*
- * The reason of a write error is the failed write's or none, never one that
- * errno took up later.  Here 128 blocks fill the output buffer, the 129th
+ * The reason of a write error is the failed write's, never one that errno
+ * took up later.  Here 128 blocks fill the output buffer, the 129th
  * flushes it into the full pipe, which fails and drops the buffer, and then
  * the converter for the last word cannot be opened.
  */
-TEST(Banner, EarlierWriteErrorHasNoStaleReason)
+TEST(Banner, WriteErrorGivesTheFailedWritesReason)
 {
 	std::vector<std::string> words(129, std::string(9, 'H'));
 	words.push_back("Ça");
@@ -313,8 +313,7 @@ TEST(Banner, EarlierWriteErrorHasNoStaleReason)
 
 	EXPECT_EQ(r.status, 1);
 	const std::string last_line = r.errors.substr(r.errors.rfind('\n', r.errors.size() - 2) + 1);
-	EXPECT_TRUE(last_line == "banner: write error\n" || last_line ==
-	    std::string("banner: write error: ") + strerror(EAGAIN) + "\n") << r.errors;
+	EXPECT_EQ(last_line, std::string("banner: write error: ") + strerror(EAGAIN) + "\n");
 }
 
 TEST(Banner, BrokenPipeEndsTheProgramBySignal)
