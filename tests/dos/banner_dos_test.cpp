@@ -227,15 +227,15 @@ DosBoxRun::batch_file() const
 		runs.push_back({ "D:\\FULL", long_word, 0 });
 
 	std::string batch = "@echo off\r\n";
-	for (const batch_run &run : runs) {
-		std::string status = "C:\\" + run.name.substr(run.name.rfind('\\') + 1) + ".ST";
-		if (run.loadfix != 0)
-			batch += "loadfix -" + std::to_string(run.loadfix) + " >NUL\r\n";
+	for (const batch_run &r : runs) {
+		std::string status = "C:\\" + r.name.substr(r.name.rfind('\\') + 1) + ".ST";
+		if (r.loadfix != 0)
+			batch += "loadfix -" + std::to_string(r.loadfix) + " >NUL\r\n";
 		batch += "echo 0 >" + status + "\r\n";
-		batch += ">" + run.name + ".TXT BANNER.COM " + run.words + "\r\n";
+		batch += ">" + r.name + ".TXT BANNER.COM " + r.words + "\r\n";
 		batch += "if errorlevel 1 echo 1 >>" + status + "\r\n";
 		batch += "if errorlevel 2 echo 2 >>" + status + "\r\n";
-		if (run.loadfix != 0)
+		if (r.loadfix != 0)
 			batch += "loadfix -f >NUL\r\n";
 	}
 	return batch + "echo done >DONE.TXT\r\n";
