@@ -36,6 +36,7 @@ struct dos_case {
 	std::string words;	/* as the batch file hands them to BANNER.COM */
 	std::string expected;	/* with "\n" for DOS's line end */
 	int status;
+	int loadfix = 0;	/* KiB that LOADFIX takes from DOS's memory first, or 0 */
 };
 
 const dos_case cases[] = {
@@ -49,6 +50,18 @@ const dos_case cases[] = {
 	{ "TenCharacters", std::string(10, 'H'), block(copies(H, 9)) + block({ H }), 0 },
 	/* Ç and é have glyphs; the box-drawing character 200 has none. */
 	{ "HighCodes", "\x80\x82 \xC8", block({ c_cedilla, e_acute }) + std::string(8, '\n'), 0 },
+	/*
+	 * DOSBox leaves about 633 KiB, and BANNER.COM needs about 26 KiB: 5 KiB
+	 * of prefix and code, 19 KiB of data and BSS (mostly the glyph table)
+	 * and 2 KiB of stack.  Each block left is about 1 KiB or more off that.
+	 */
+	{ "JustEnoughMemory27K", "Hi", block({ H, i }), 0, 606 },
+	/* All but the stack fits. */
+	{ "TooLittleMemory25K", "Hi", "", 1, 608 },
+	/* The stack would lie in the glyph table. */
+	{ "TooLittleMemory22K", "Hi", "", 1, 611 },
+	/* Clearing the BSS would run past the block. */
+	{ "TooLittleMemory17K", "Hi", "", 1, 616 },
 };
 
 /*
@@ -197,24 +210,33 @@ DosBoxRun::mount_full_disk()
  * one more for each errorlevel reached, to NAME.ST on C:.  The status file is
  * made first, since DOSBox makes the file of a redirection even when the
  * condition before it is false.  The redirection comes first, since DOSBox's
- * shell would take it as part of a word after a backslash and a quote.
+ * shell would take it as part of a word after a backslash and a quote.  A run
+ * in little memory has LOADFIX hold the memory below it until it has ended.
  */
 std::string
 DosBoxRun::batch_file() const
 {
-	std::vector<std::pair<std::string, std::string>> runs = { { "USAGE", "" } };
+	struct batch_run {
+		std::string name, words;
+		int loadfix;
+	};
+	std::vector<batch_run> runs = { { "USAGE", "", 0 } };
 	for (size_t n = 0; n < std::size(cases); n++)
-		runs.emplace_back("CASE" + std::to_string(n), cases[n].words);
+		runs.push_back({ "CASE" + std::to_string(n), cases[n].words, cases[n].loadfix });
 	if (!full_disk.empty())
-		runs.emplace_back("D:\\FULL", long_word);
+		runs.push_back({ "D:\\FULL", long_word, 0 });
 
 	std::string batch = "@echo off\r\n";
-	for (const auto &[name, words] : runs) {
-		std::string status = "C:\\" + name.substr(name.rfind('\\') + 1) + ".ST";
+	for (const batch_run &r : runs) {
+		std::string status = "C:\\" + r.name.substr(r.name.rfind('\\') + 1) + ".ST";
+		if (r.loadfix != 0)
+			batch += "loadfix -" + std::to_string(r.loadfix) + " >NUL\r\n";
 		batch += "echo 0 >" + status + "\r\n";
-		batch += ">" + name + ".TXT BANNER.COM " + words + "\r\n";
+		batch += ">" + r.name + ".TXT BANNER.COM " + r.words + "\r\n";
 		batch += "if errorlevel 1 echo 1 >>" + status + "\r\n";
 		batch += "if errorlevel 2 echo 2 >>" + status + "\r\n";
+		if (r.loadfix != 0)
+			batch += "loadfix -f >NUL\r\n";
 	}
 	return batch + "echo done >DONE.TXT\r\n";
 }
