@@ -16,24 +16,35 @@ static void print_glyph_group(const char *group, size_t n);
 enum {
 	MAX_WORD = 255,		/* the longest word that is drawn, in codes */
 	GROUP_SIZE = 9,
-	BOX_WIDTH = 51,
-	BOX_LINES = 14
+	BOX_WIDTH = 51
 };
 
 /* The logo's '#' prints as the medium shade of code page 437. */
 #define LOGO_INK '\xB1'
 
-static const char *const logo[] = {
+/* Three blanks and 47 underscores. */
+static const char rule[] =
+    "   _______________________________________________";
+
+/* The usage box, one entry a line, each written as BOX_WIDTH columns. */
+static const char *const box_lines[] = {
+	rule,
 	"    ###",
 	"   #   # # ## #   #  ### ###   ##",
 	"   #   # ##   #   # #  # #  # ####",
 	"   #   # #     # #  #  # #  # #",
 	"    ###  #      #    ### #  #  ###",
+	"",
+	"   UNIX-style banner creation software for",
+	"   OS/2, DOS, and Windows (TM).",
+	"   (C) The Orvane authors",
+	"   Source and notes: see the README of Orvane.",
+	"   Questions and faults: the project's issues.",
+	rule,
+	""
 };
 
-/* Three blanks and 47 underscores. */
-static const char rule[] =
-    "   _______________________________________________";
+#define BOX_LINES (sizeof(box_lines) / sizeof(box_lines[0]))
 
 int
 banner(int argc, char *argv[])
@@ -71,19 +82,10 @@ print_usage(const char *progname)
 {
 	char box[BOX_LINES * (BOX_WIDTH + 1) + 1];
 	char *end = box;
-	int i;
+	size_t i;
 
-	end = add_box_line(end, rule);
-	for (i = 0; i < (int)(sizeof(logo) / sizeof(logo[0])); i++)
-		end = add_box_line(end, logo[i]);
-	end = add_box_line(end, "");
-	end = add_box_line(end, "   UNIX-style banner creation software for");
-	end = add_box_line(end, "   OS/2, DOS, and Windows (TM).");
-	end = add_box_line(end, "   (C) The Orvane authors");
-	end = add_box_line(end, "   Source and notes: see the README of Orvane.");
-	end = add_box_line(end, "   Questions and faults: the project's issues.");
-	end = add_box_line(end, rule);
-	end = add_box_line(end, "");
+	for (i = 0; i < BOX_LINES; i++)
+		end = add_box_line(end, box_lines[i]);
 	*end = '\0';
 
 	putchar('\n');

@@ -8,13 +8,13 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <system_error>
 
 #include "banner.h"
 #include "code_page.h"
+#include "host_layer.h"
 
 namespace {
 
@@ -30,13 +30,13 @@ note_write(bool written)
 }
 
 /*
- * Runs at exit, whichever way the program ends.  The error state also tells
- * of a write that failed outside this layer, whose reason is not known.
- * SIGPIPE keeps its usual action, so a closed pipe ends the program quietly
- * at the write that finds it closed.
+ * Returns the run's status, or 1 when standard output did not take all of
+ * the output.  The error state also tells of a write that failed outside
+ * this layer, whose reason is not known.  SIGPIPE keeps its usual action, so
+ * a closed pipe ends the program quietly at the write that finds it closed.
  */
-void
-check_output()
+int
+checked_output(int status)
 {
 	note_write(fflush(stdout) == 0);
 	if (write_error != 0)
@@ -44,8 +44,20 @@ check_output()
 	else if (ferror(stdout))
 		fputs("banner: write error\n", stderr);
 	else
-		return;
-	std::_Exit(1);
+		return status;
+	return 1;
+}
+
+/* Runs the steps; a conversion that the system cannot make ends them. */
+int
+run_steps(int argc, char *argv[])
+try {
+	return banner(argc, argv);
+} catch (const std::system_error &e) {
+	/* What was printed stays. */
+	note_write(fflush(stdout) == 0);
+	fprintf(stderr, "banner: %s\n", e.what());
+	return 1;
 }
 
 }
@@ -76,20 +88,14 @@ print_block(const char *block, size_t len)
 }
 
 int
-main(int argc, char *argv[])
-try {
+run_banner(int argc, char *argv[])
+{
 	/* Only the character set of the locale matters here. */
 	setlocale(LC_CTYPE, "");
 	utf8 = locale_is_utf8();
-	atexit(check_output);
 	/* Banners are long; a large buffer saves most write calls. */
 	static char outbuf[1 << 16];
 	setvbuf(stdout, outbuf, _IOFBF, sizeof(outbuf));
 
-	return banner(argc, argv);
-} catch (const std::system_error &e) {
-	/* A conversion that the system cannot make; what was printed stays. */
-	note_write(fflush(stdout) == 0);
-	fprintf(stderr, "banner: %s\n", e.what());
-	return 1;
+	return checked_output(run_steps(argc, argv));
 }

@@ -39,12 +39,12 @@ void QKOrvane::printBanner(const IString& device) {
 }
 
 // Writes the whole result to the file. A user whose banner did not reach the file is told so,
-// with the file's name and the reason.
+// with the file's name, as the host spells it, and the reason.
 void QKOrvane::saveBanner(const IString& fileName) {
   try {
     bannerEdit->exportToFile(fileName.c_str(), IMultiLineEdit::cfText);
   } catch (const IAccessError& failure) {
-    showError("Orvane saving error", failure.text());
+    IMessageBox(IWindow::desktopWindow()).setTitle("Orvane saving error").show(failure);
   }
 }
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-// The library's exception family. A recoverable exception is one the user may retry.
+// The library's exception family. A recoverable exception is one the user may retry. Its text is
+// the host's text, UTF-8, so that it can name the host's files as they stand.
 class IException {
 public:
   enum Severity { unrecoverable, recoverable };

@@ -11,12 +11,18 @@ static std::string converted(std::string (*convert)(std::string_view), std::stri
   try {
     return convert(text);
   } catch (const std::system_error& error) {
-    throw layerError<IAccessError>(LayerMessage::textNotConverted, {error.what()});
+    // The converter's reason is the host's text.
+    throw layerError<IAccessError>(LayerMessage::textNotConverted,
+                                   {QString::fromLocal8Bit(error.what())});
   }
 }
 
 QString toQString(std::string_view cp437) {
-  return QString::fromStdString(converted(utf8_from_cp437, cp437));
+  return QString::fromStdString(hostText(cp437));
+}
+
+std::string hostText(std::string_view cp437) {
+  return converted(utf8_from_cp437, cp437);
 }
 
 IString fromQString(const QString& text) {

@@ -17,10 +17,6 @@
 #include "LayerMessage.h"
 
 namespace {
-IString shownName(const char* fileName) {
-  return fromQString(QFile::decodeName(fileName));
-}
-
 IString reasonOf(int error) {
   return fromQString(qt_error_string(error));
 }

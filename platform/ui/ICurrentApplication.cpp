@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdlib>
 
+#include "CodePageText.h"
 #include "ToolkitApplication.h"
 
 ICurrentApplication& ICurrentApplication::current() {
@@ -50,13 +51,14 @@ static IString fallbackText(unsigned long id, std::size_t insertCount) {
 
 // Puts insert n in place of each %n, in one pass over the message: text that an insert brings
 // in is never read for placeholders, so a file name holding "%2" stays as it is.
-static IString withInserts(const IString& message, std::initializer_list<IString> inserts) {
-  IString text;
+static std::string withInserts(const std::string& message,
+                               std::initializer_list<MessageInsert> inserts) {
+  std::string text;
   for (std::size_t at = 0; at < message.size(); ++at) {
     const char next = at + 1 < message.size() ? message[at + 1] : '\0';
     const std::size_t n = next >= '1' && next <= '9' ? static_cast<std::size_t>(next - '0') : 0;
     if (message[at] == '%' && n >= 1 && n <= inserts.size()) {
-      text += inserts.begin()[n - 1];
+      text += inserts.begin()[n - 1].text();
       ++at;
     } else {
       text += message[at];
@@ -65,12 +67,12 @@ static IString withInserts(const IString& message, std::initializer_list<IString
   return text;
 }
 
-IString ICurrentApplication::messageText(unsigned long id,
-                                         std::initializer_list<IString> inserts) const {
+std::string ICurrentApplication::messageText(unsigned long id,
+                                             std::initializer_list<MessageInsert> inserts) const {
   IString text = messageModule ? messageModule->loadString(id) : IString();
   if (text.empty())
     text = fallbackText(id, inserts.size());
-  return withInserts(text, inserts);
+  return withInserts(hostText(text), inserts);
 }
 
 ICurrentApplication& ICurrentApplication::run() {

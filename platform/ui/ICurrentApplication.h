@@ -7,6 +7,7 @@
 
 #include "IDynamicLinkLibrary.h"
 #include "IString.h"
+#include "MessageInsert.h"
 
 class QEventLoop;
 class QWidget;
@@ -27,10 +28,11 @@ public:
   ICurrentApplication& setResourceLibrary(const char* moduleName);
   // The module that the program's window resources come from: the program's own.
   const IDynamicLinkLibrary& userResourceLibrary() const;
-  // The layer's message `id` in code page 437, with %1, %2, ... replaced by `inserts`. When no
-  // module holds it, a text saying that the layer's messages are not available, with the id
+  // The layer's message `id` as the host's text, with %1, %2, ... replaced by `inserts`. When
+  // no module holds it, a text saying that the layer's messages are not available, with the id
   // and the inserts, stands in.
-  IString messageText(unsigned long id, std::initializer_list<IString> inserts = {}) const;
+  std::string messageText(unsigned long id,
+                          std::initializer_list<MessageInsert> inserts = {}) const;
 
   // Runs the message loop until the last primary window has been destroyed; returns at once
   // when there is none.

@@ -27,16 +27,20 @@ IMessageBox& IMessageBox::setTitle(const char* newTitle) {
   return *this;
 }
 
-IMessageBox::Response IMessageBox::show(const IException& exception, unsigned long helpId) {
+IMessageBox::Response IMessageBox::show(const IException& exception, unsigned long) {
   const Style buttons = exception.isRecoverable() ? retryCancelButton : okButton;
-  return show(exception.text(), buttons | errorIcon, helpId);
+  return showText(QString::fromUtf8(exception.text()), buttons | errorIcon);
 }
 
 IMessageBox::Response IMessageBox::show(const char* text, const Style& style, unsigned long) {
+  return showText(toQString(text), style);
+}
+
+IMessageBox::Response IMessageBox::showText(const QString& text, const Style& style) {
   const Style buttonSet(0xF, 0);  // the low four bits choose the buttons
   const bool retryCancel = (style & buttonSet) == retryCancelButton;
   QMessageBox box(style.contains(errorIcon) ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  toQString(title), toQString(text),
+                  toQString(title), text,
                   retryCancel ? QMessageBox::Retry | QMessageBox::Cancel : QMessageBox::Ok,
                   parentWidgetFor(owner));
   box.setTextFormat(Qt::PlainText);

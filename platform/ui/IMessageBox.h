@@ -5,8 +5,10 @@
 
 class IException;
 class IWindow;
+class QString;
 
-// A message box that waits for the user's answer. Texts are in code page 437.
+// A message box that waits for the user's answer. Texts are in code page 437; an exception's
+// text is the host's (see IException).
 class IMessageBox {
 public:
   enum Response { ok = 1, cancel = 2, retry = 4, unknown = 8 };
@@ -28,6 +30,8 @@ public:
   Response show(const char* text, const Style& style, unsigned long helpId = 0);
 
 private:
+  Response showText(const QString& text, const Style& style);
+
   IWindow* owner;
   IString title;
 };

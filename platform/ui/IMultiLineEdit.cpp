@@ -129,7 +129,7 @@ unsigned long IMultiLineEdit::importFromFile(const char* fileName, EOLFormat) {
     throw layerError<IInvalidParameter>(LayerMessage::textLimitExceeded);
   // The last byte is the end-of-file mark that a save writes.
   if (bytes.size() < 2)
-    throw layerError<IAccessError>(LayerMessage::fileHoldsNoText, {fileName});
+    throw layerError<IAccessError>(LayerMessage::fileHoldsNoText, {shownName(fileName)});
   return insertText(std::string_view(bytes).substr(0, bytes.size() - 1));
 }
 

@@ -2,6 +2,6 @@
 
 #include "ICurrentApplication.h"
 
-IString LayerMessage::text(unsigned long id, std::initializer_list<IString> inserts) {
+std::string LayerMessage::text(unsigned long id, std::initializer_list<MessageInsert> inserts) {
   return ICurrentApplication::current().messageText(id, inserts);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 
 #include "IException.h"
-#include "IString.h"
+#include "MessageInsert.h"
 
 // Ids of the layer's own message texts in the string table of its message module. A text may
-// carry inserts %1, %2, ... (see ICurrentApplication::messageText).
+// carry inserts %1, %2, ... (see ICurrentApplication::messageText); a file's name goes in as
+// shownName(fileName).
 namespace LayerMessage {
 enum : unsigned long {
   moduleNotLoaded = 1,         // %1: the module's name
@@ -30,14 +32,15 @@ enum : unsigned long {
   fileNotSaved = 19,           // %1: the file's name, %2: the reason
 };
 
-// Message `id` of the current application's message module, its inserts filled in.
-IString text(unsigned long id, std::initializer_list<IString> inserts = {});
+// Message `id` of the current application's message module, its inserts filled in, as the
+// host's text.
+std::string text(unsigned long id, std::initializer_list<MessageInsert> inserts = {});
 } // namespace LayerMessage
 
 // The exception of class E that the layer throws for message `id`: every exception of the
 // layer is made here, so that each carries its message's id and text.
 template <class E>
-E layerError(unsigned long id, std::initializer_list<IString> inserts = {},
+E layerError(unsigned long id, std::initializer_list<MessageInsert> inserts = {},
              IException::Severity severity = IException::unrecoverable) {
   return E(LayerMessage::text(id, inserts), id, severity);
 }

@@ -12,10 +12,8 @@
 
 #include "command_line.h"
 #include "console_window.h"
+#include "host_layer.h"
 #include "wide_text.h"
-
-/* The program's own main, renamed by the build. */
-int banner_main(int argc, char *argv[]);
 
 namespace {
 
@@ -51,11 +49,7 @@ WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
 		argv.push_back(arg.data());
 	argv.push_back(nullptr);
 
-	/*
-	 * The window goes at exit, after the exit handlers that the program
-	 * registers as it runs: their final flush and its check still reach
-	 * the window, and only then does the window wait to be closed.
-	 */
-	static console_window window(path);
-	return banner_main(static_cast<int>(args.size()), argv.data());
+	/* The window takes all that the run writes, and then waits to be closed. */
+	console_window window(path);
+	return run_banner(static_cast<int>(args.size()), argv.data());
 }

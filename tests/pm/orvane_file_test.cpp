@@ -516,9 +516,20 @@ TEST_F(OrvaneFileTest, SavingOverAFileKeepsWhatTheFileIs) {
 }
 
 TEST_F(OrvaneFileTest, AFileNameIsShownAsItStandsInTheErrorBox) {
-  const std::string file = path("no%2dir%1") + "/x%1%2.txt";  // its directory is missing
   setResult("Hi", 0);
-  EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); }),
-            std::vector<ErrorBoxes::Seen>{savingError(file, ENOENT)});
+  // Each file's directory is missing.
+  for (const char* name : {"no%2dir%1/x%1%2.txt", "日本€/日本€.txt"}) {
+    SCOPED_TRACE(name);
+    const std::string file = path(name);
+    EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); }),
+              std::vector<ErrorBoxes::Seen>{savingError(file, ENOENT)});
+  }
+}
+
+TEST_F(OrvaneFileTest, AFileNameBeyondCodePage437IsSavedToAsItStands) {
+  setResult("Hi", 0);
+  saveWithButton(choose("日本€.txt"));
+  EXPECT_EQ(contents("日本€.txt"), "Hi\x1A");
+  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList{"日本€.txt"});
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ModalAnswer.h"
+#include "Typing.h"
 
 // Notes what the user sees in the host's file dialog and answers it as the user does.
 class FileDialogAnswer {
@@ -52,7 +53,7 @@ public:
   // Types `name` over the proposed one and presses Return.
   static void type(QFileDialog& dialog, const QString& name) {
     QTest::keyClick(nameField(dialog), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(nameField(dialog), name);
+    typeCharacters(nameField(dialog), name);
     QTest::keyClick(nameField(dialog), Qt::Key_Return);
   }
 

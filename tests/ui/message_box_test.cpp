@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "IException.h"
@@ -73,9 +74,26 @@ TEST(MessageBox, ShowsATextWithTitleAndStyle) {
   EXPECT_EQ(seen.icon, QMessageBox::Critical);
 }
 
-TEST(MessageBox, TextsAreShownFromCodePage437) {
-  Seen seen;
-  answerNextBox(QMessageBox::Ok, seen);
-  IMessageBox(IWindow::desktopWindow()).show(IException("Gr\x81\xE1" "e"));
-  EXPECT_EQ(seen.text, QString::fromUtf8("Grüße"));
+// The program's texts are code page 437; an exception's text is the host's, which may hold
+// characters that code page 437 lacks, as a file's name may.
+TEST(MessageBox, TextsAreShownFromCodePage437AndAnExceptionsAsTheHostsText) {
+  struct Case {
+    const char* shown;
+    std::function<void(IMessageBox&)> show;
+    QString text;
+  };
+  const Case cases[] = {
+      {"a text", [](IMessageBox& box) { box.show("Gr\x81\xE1" "e", IMessageBox::okButton); },
+       QString::fromUtf8("Grüße")},
+      {"an exception", [](IMessageBox& box) { box.show(IException("/tmp/Grüße 日本€.txt")); },
+       QString::fromUtf8("/tmp/Grüße 日本€.txt")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Seen seen;
+    answerNextBox(QMessageBox::Ok, seen);
+    IMessageBox box(IWindow::desktopWindow());
+    c.show(box);
+    EXPECT_EQ(seen.text, c.text);
+  }
 }

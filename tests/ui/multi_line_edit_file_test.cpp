@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
+#include "ICurrentApplication.h"
 #include "IException.h"
 #include "IMultiLineEdit.h"
 
@@ -70,6 +73,40 @@ TEST_F(MultiLineEditFileTest, AFailedSaveThrowsNamingTheFileAndTheReason) {
     const std::string text = error.text();
     EXPECT_NE(text.find(file), std::string::npos) << text;
     EXPECT_NE(text.find("No such file or directory"), std::string::npos) << text;
+  }
+}
+
+// A file's name is the host's, which code page 437 may not spell: each error names it whole.
+TEST_F(MultiLineEditFileTest, ErrorsNameTheFileAsItStands) {
+  ICurrentApplication::current().setResourceLibrary("qkva_r3u");
+  const std::string missing = path("日本€.txt"), folder = path("日本€ folder"),
+                    empty = path("日本€ empty.txt");
+  ASSERT_TRUE(QDir(directory.path()).mkdir("日本€ folder"));
+  write(empty, "");
+  field.insert("abc");
+  struct Case {
+    const char* action;
+    std::function<void()> fail;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"import of a missing file", [&] { field.importFromFile(missing.c_str()); },
+       "The file " + missing + " cannot be opened."},
+      {"import of a folder", [&] { field.importFromFile(folder.c_str()); },
+       "The file " + folder + " cannot be read."},
+      {"import of an empty file", [&] { field.importFromFile(empty.c_str()); },
+       "The file " + empty + " holds no text."},
+      {"save into a missing folder", [&] { field.exportToFile((missing + "/x").c_str()); },
+       "The file " + missing + "/x cannot be saved: No such file or directory."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    try {
+      c.fail();
+      ADD_FAILURE() << "no exception";
+    } catch (const IAccessError& error) {
+      EXPECT_EQ(error.text(), c.text);
+    }
   }
 }
 
