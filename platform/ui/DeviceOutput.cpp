@@ -1,7 +1,6 @@
 #include "DeviceOutput.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QEventLoop>
@@ -60,11 +59,6 @@ int openRetrying(const std::string& path, int flags) {
   while (descriptor < 0 && errno == EINTR);
   return descriptor;
 }
-
-bool isRegularFile(int descriptor) {
-  struct stat status;
-  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-}
 } // namespace
 
 DeviceOutput::DeviceOutput(const std::string& path, Opening opening,
@@ -73,22 +67,30 @@ DeviceOutput::DeviceOutput(const std::string& path, Opening opening,
   // A serial line never becomes the program's controlling terminal, and the open does not wait
   // for a line without carrier or a pipe without a reader. The descriptor stays non-blocking,
   // so that each write can be bounded in time.
-  const int flags = O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
-  if (opening != Opening::keeping) {
-    descriptor = openRetrying(
-        path, flags | O_WRONLY | O_TRUNC | (opening == Opening::creatingOrEmptying ? O_CREAT : 0));
-    return;
+  descriptor = openRetrying(path, O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK |
+                                      (opening == Opening::creatingOrEmptying ? O_CREAT : 0));
+  if (isOpen() && !sendBytesAsWritten()) {
+    const int error = errno;
+    close();
+    errno = error;
   }
-  // Reading lets the C library reserve room where the file system cannot: it then writes into
-  // each block of the file that is not yet there, and reads whether one is.
-  descriptor = openRetrying(path, flags | O_RDWR);
-  if (descriptor < 0 && errno == EACCES)
-    descriptor = openRetrying(path, flags | O_WRONLY);
-  if (isOpen() && !isRegularFile(descriptor)) {
-    ::close(descriptor);
-    descriptor = -1;
-    errno = EINVAL;
-  }
+}
+
+bool DeviceOutput::sendBytesAsWritten() {
+  termios settings;
+  if (::tcgetattr(descriptor, &settings) != 0)
+    return true;  // not a terminal
+  if ((settings.c_oflag & OPOST) == 0)
+    return true;
+  terminalSettings = settings;
+  settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  // The call succeeds where any part of the change was made, so the settings are read back.
+  if (::tcsetattr(descriptor, TCSANOW, &settings) != 0 || ::tcgetattr(descriptor, &settings) != 0)
+    return false;
+  if ((settings.c_oflag & OPOST) == 0)
+    return true;
+  errno = EIO;
+  return false;
 }
 
 DeviceOutput::~DeviceOutput() {
@@ -101,6 +103,7 @@ bool DeviceOutput::write(std::string_view bytes) {
     return false;
   }
   const PipeSignalHold pipeSignal;
+  stalled = false;
   std::optional<InputHold> heldInput;  // from the first wait on
   using Clock = std::chrono::steady_clock;
   Clock::time_point lastTaken = Clock::now();
@@ -120,6 +123,7 @@ bool DeviceOutput::write(std::string_view bytes) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         stall - (Clock::now() - lastTaken));
     if (left.count() <= 0) {
+      stalled = true;
       errno = ETIMEDOUT;
       return false;
     }
@@ -149,30 +153,18 @@ bool DeviceOutput::waitForDevice(std::chrono::milliseconds wait, bool watch) {
   return ready;
 }
 
-bool DeviceOutput::replaceContents(std::string_view bytes) {
-  struct stat status;
-  if (!isOpen() || ::fstat(descriptor, &status) != 0)
-    return false;
-  const auto length = static_cast<off_t>(bytes.size());
-  if (length > 0) {
-    int reserved;
-    do
-      reserved = ::posix_fallocate(descriptor, 0, length);
-    while (reserved == EINTR);
-    if (reserved != 0) {
-      // A reservation that ran out part way may have grown the file.
-      [[maybe_unused]] const int restored = ::ftruncate(descriptor, status.st_size);
-      errno = reserved;
-      return false;
-    }
-  }
-  return write(bytes) && ::ftruncate(descriptor, length) == 0 && ::fsync(descriptor) == 0;
-}
-
 bool DeviceOutput::close() {
   if (!isOpen())
     return false;
+  // Output already written has been processed as it went into the terminal, so the settings
+  // are put back at once rather than after it has drained, which a stopped line never does.
+  const bool restored =
+      !terminalSettings || ::tcsetattr(descriptor, TCSANOW, &*terminalSettings) == 0;
+  const int error = errno;
   const bool closed = ::close(descriptor) == 0;
+  if (!restored)
+    errno = error;
   descriptor = -1;
-  return closed;
+  terminalSettings.reset();
+  return restored && closed;
 }
