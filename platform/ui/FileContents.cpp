@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -66,11 +67,16 @@ bool listsNoAttributes(ssize_t namesLength) {
 constexpr const char* newFilePrefix = ".orvo-new-";
 
 // A missing file is made whole beside its place and then put there, so that no part of it ever
-// shows under its name.
+// shows under its name. A symbolic link that leads to no file yet stays one: the file is made
+// where it leads.
 IString writeNewFile(const char* fileName, std::string_view bytes) {
-  NewFile file(folderOf(fileName), newFilePrefix, 0666);
+  QFileInfo place(QFile::decodeName(fileName));
+  for (int depth = 0; depth < 40 && place.isSymLink(); ++depth)
+    place.setFile(place.symLinkTarget());
+  const std::string target = QFile::encodeName(place.filePath()).toStdString();
+  NewFile file(folderOf(target), newFilePrefix, 0666);
   if (!file.isOpen() || !writeAt(file.handle(), bytes, 0) || ::fsync(file.handle()) != 0 ||
-      !file.putInPlace(fileName))
+      !file.putInPlace(target))
     return reasonOf(errno);
   return IString();
 }

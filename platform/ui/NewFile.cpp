@@ -13,7 +13,7 @@ NewFile::NewFile(const std::string& folder, const char* prefix, mode_t mode) {
   for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
     name = folder + "/" + prefix;
     for (int letter = 0; letter < 6; ++letter)
-      name += letters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof letters - 1))];
+      name += letters[QRandomGenerator::system()->bounded(static_cast<int>(sizeof letters - 1))];
     do
       descriptor = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
     while (descriptor < 0 && errno == EINTR);

@@ -325,8 +325,10 @@ TEST_F(OrvaneFileTest, SavingOntoAPipeALinkOrADeviceKeepsItWhatItIs) {
   const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0 &&
                           ::close(::open(device.c_str(), O_WRONLY)) == 0;
 
+  ASSERT_EQ(::symlink("missing", path("symbolic").c_str()), 0);  // leads to no file yet
+
   setResult("Hi", 0);
-  for (const char* name : {"pipe", "linked", "device"}) {
+  for (const char* name : {"pipe", "linked", "symbolic", "device"}) {
     if (std::string(name) == "device" && !haveDevice)
       continue;
     SCOPED_TRACE(name);
@@ -342,6 +344,9 @@ TEST_F(OrvaneFileTest, SavingOntoAPipeALinkOrADeviceKeepsItWhatItIs) {
   EXPECT_EQ(contents("other name"), "Hi\x1A");
   ASSERT_EQ(::stat(linked.c_str(), &status), 0);
   EXPECT_EQ(status.st_nlink, 2u);
+  ASSERT_EQ(::lstat(path("symbolic").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  EXPECT_EQ(contents("missing"), "Hi\x1A");
   if (haveDevice) {
     ASSERT_EQ(::stat(device.c_str(), &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));

@@ -35,7 +35,7 @@ struct SystemCallTrap {
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(report[0]);
-      if (!isSet())
+      if (!setHere())
         ::_exit(untrapped);
       const std::string text = steps();
       [[maybe_unused]] const ssize_t written = ::write(report[1], text.data(), text.size());
@@ -57,7 +57,7 @@ struct SystemCallTrap {
 private:
   static constexpr int untrapped = 125;
 
-  bool isSet() const {
+  bool setHere() const {
     const auto argument = static_cast<std::uint32_t>(offsetof(seccomp_data, args[1]));
     sock_filter steps[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
