@@ -15,36 +15,39 @@
 #include "InputHold.h"
 
 namespace {
-// Holds SIGPIPE back from this thread while it lives, and takes one raised meanwhile before it
-// ends: a write to a pipe whose reader has gone then fails with EPIPE.
-class PipeSignalHold {
+// Holds a signal back from this thread while it lives, and takes one raised meanwhile before it
+// ends. With SIGPIPE held, a write to a pipe whose reader has gone fails with EPIPE; with SIGTTOU
+// held, the settings of the terminal that the program was started from change even while it
+// runs in the background, instead of the program being stopped.
+class SignalHold {
 public:
-  PipeSignalHold() {
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
+  explicit SignalHold(int number) : number(number) {
+    sigemptyset(&held);
+    sigaddset(&held, number);
     wasPending = isPending();
-    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    pthread_sigmask(SIG_BLOCK, &held, &previous);
   }
-  ~PipeSignalHold() {
+  ~SignalHold() {
     const int savedErrno = errno;
     if (!wasPending && isPending()) {
       const timespec now{};
-      sigtimedwait(&pipeSignal, nullptr, &now);
+      sigtimedwait(&held, nullptr, &now);
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     errno = savedErrno;
   }
-  PipeSignalHold(const PipeSignalHold&) = delete;
-  PipeSignalHold& operator=(const PipeSignalHold&) = delete;
+  SignalHold(const SignalHold&) = delete;
+  SignalHold& operator=(const SignalHold&) = delete;
 
 private:
   bool isPending() const {
     sigset_t pending;
     sigpending(&pending);
-    return sigismember(&pending, SIGPIPE) == 1;
+    return sigismember(&pending, number) == 1;
   }
 
-  sigset_t pipeSignal, previous;
+  int number;
+  sigset_t held, previous;
   bool wasPending;
 };
 
@@ -84,6 +87,7 @@ bool DeviceOutput::sendBytesAsWritten() {
     return true;
   terminalSettings = settings;
   settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  const SignalHold stop(SIGTTOU);
   // The call succeeds where any part of the change was made, so the settings are read back.
   if (::tcsetattr(descriptor, TCSANOW, &settings) != 0 || ::tcgetattr(descriptor, &settings) != 0)
     return false;
@@ -102,7 +106,7 @@ bool DeviceOutput::write(std::string_view bytes) {
     errno = EBADF;
     return false;
   }
-  const PipeSignalHold pipeSignal;
+  const SignalHold pipeSignal(SIGPIPE);
   stalled = false;
   std::optional<InputHold> heldInput;  // from the first wait on
   using Clock = std::chrono::steady_clock;
@@ -158,6 +162,7 @@ bool DeviceOutput::close() {
     return false;
   // Output already written has been processed as it went into the terminal, so the settings
   // are put back at once rather than after it has drained, which a stopped line never does.
+  const SignalHold stop(SIGTTOU);
   const bool restored =
       !terminalSettings || ::tcsetattr(descriptor, TCSANOW, &*terminalSettings) == 0;
   const int error = errno;

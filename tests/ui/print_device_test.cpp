@@ -11,6 +11,7 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <termios.h>
 
 #include "DeviceOverride.h"
@@ -238,4 +239,39 @@ TEST_F(PrintDevice, ATerminalThatKeepsItsOutputProcessingGetsNothing) {
   EXPECT_EQ(run->report, "failed");
   EXPECT_EQ(line.received(), "");
   EXPECT_EQ(line.outputFlags(), before);
+}
+
+// A print to the terminal that the program was started from, while the program runs in the
+// background there, goes ahead instead of stopping the program.
+TEST_F(PrintDevice, APrintToItsOwnTerminalFromTheBackgroundIsNotStopped) {
+  const Terminal line;
+  if (!line.isOpen())
+    GTEST_SKIP() << "no pseudo-terminal here";
+  const DeviceOverride com1("COM1", line.path());
+  enum { printed, failed, stopped };
+  const pid_t session = ::fork();
+  if (session == 0) {
+    // A session whose controlling terminal is the line, and a print in a process group of its
+    // own, which is not in the foreground.
+    ::setsid();
+    ::open(line.path().c_str(), O_RDWR);
+    const pid_t job = ::fork();
+    if (job == 0) {
+      ::setpgid(0, 0);
+      IDeviceStream device("COM1");
+      printTo(device, "Hi");
+      device.close();
+      ::_exit(device.fail() ? failed : printed);
+    }
+    int status = 0;
+    ::waitpid(job, &status, WUNTRACED);
+    if (WIFSTOPPED(status))
+      ::kill(job, SIGKILL);
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : stopped);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(session, &status, 0), session);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), printed);
+  EXPECT_EQ(line.received(), "Hi\f\r\n");
 }
