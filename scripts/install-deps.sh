@@ -3,6 +3,8 @@
 # skipping what is already there.
 set -euo pipefail
 packages=("$@" cmake g++ make pkg-config libgtest-dev qt6-base-dev libxcb1-dev xvfb xdotool xclip x11-utils
+  # The saving tests on a small copy-on-write file system.
+  btrfs-progs
   # The Windows build of banner and its test under Wine (64-bit only).
   g++-mingw-w64-x86-64-win32 wine wine64
   # The DOS build of banner (bcc and its DOS C library) and its test in DOSBox.

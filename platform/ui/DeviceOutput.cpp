@@ -1,7 +1,6 @@
 #include "DeviceOutput.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QEventLoop>
@@ -16,36 +15,39 @@
 #include "InputHold.h"
 
 namespace {
-// Holds SIGPIPE back from this thread while it lives, and takes one raised meanwhile before it
-// ends: a write to a pipe whose reader has gone then fails with EPIPE.
-class PipeSignalHold {
+// Holds a signal back from this thread while it lives, and takes one raised meanwhile before it
+// ends. With SIGPIPE held, a write to a pipe whose reader has gone fails with EPIPE; with SIGTTOU
+// held, the settings of the terminal that the program was started from change even while it
+// runs in the background, instead of the program being stopped.
+class SignalHold {
 public:
-  PipeSignalHold() {
-    sigemptyset(&pipeSignal);
-    sigaddset(&pipeSignal, SIGPIPE);
+  explicit SignalHold(int number) : number(number) {
+    sigemptyset(&held);
+    sigaddset(&held, number);
     wasPending = isPending();
-    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    pthread_sigmask(SIG_BLOCK, &held, &previous);
   }
-  ~PipeSignalHold() {
+  ~SignalHold() {
     const int savedErrno = errno;
     if (!wasPending && isPending()) {
       const timespec now{};
-      sigtimedwait(&pipeSignal, nullptr, &now);
+      sigtimedwait(&held, nullptr, &now);
     }
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     errno = savedErrno;
   }
-  PipeSignalHold(const PipeSignalHold&) = delete;
-  PipeSignalHold& operator=(const PipeSignalHold&) = delete;
+  SignalHold(const SignalHold&) = delete;
+  SignalHold& operator=(const SignalHold&) = delete;
 
 private:
   bool isPending() const {
     sigset_t pending;
     sigpending(&pending);
-    return sigismember(&pending, SIGPIPE) == 1;
+    return sigismember(&pending, number) == 1;
   }
 
-  sigset_t pipeSignal, previous;
+  int number;
+  sigset_t held, previous;
   bool wasPending;
 };
 
@@ -60,11 +62,6 @@ int openRetrying(const std::string& path, int flags) {
   while (descriptor < 0 && errno == EINTR);
   return descriptor;
 }
-
-bool isRegularFile(int descriptor) {
-  struct stat status;
-  return ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-}
 } // namespace
 
 DeviceOutput::DeviceOutput(const std::string& path, Opening opening,
@@ -73,22 +70,31 @@ DeviceOutput::DeviceOutput(const std::string& path, Opening opening,
   // A serial line never becomes the program's controlling terminal, and the open does not wait
   // for a line without carrier or a pipe without a reader. The descriptor stays non-blocking,
   // so that each write can be bounded in time.
-  const int flags = O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
-  if (opening != Opening::keeping) {
-    descriptor = openRetrying(
-        path, flags | O_WRONLY | O_TRUNC | (opening == Opening::creatingOrEmptying ? O_CREAT : 0));
-    return;
+  descriptor = openRetrying(path, O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK |
+                                      (opening == Opening::creatingOrEmptying ? O_CREAT : 0));
+  if (isOpen() && !sendBytesAsWritten()) {
+    const int error = errno;
+    close();
+    errno = error;
   }
-  // Reading lets the C library reserve room where the file system cannot: it then writes into
-  // each block of the file that is not yet there, and reads whether one is.
-  descriptor = openRetrying(path, flags | O_RDWR);
-  if (descriptor < 0 && errno == EACCES)
-    descriptor = openRetrying(path, flags | O_WRONLY);
-  if (isOpen() && !isRegularFile(descriptor)) {
-    ::close(descriptor);
-    descriptor = -1;
-    errno = EINVAL;
-  }
+}
+
+bool DeviceOutput::sendBytesAsWritten() {
+  termios settings;
+  if (::tcgetattr(descriptor, &settings) != 0)
+    return true;  // not a terminal
+  if ((settings.c_oflag & OPOST) == 0)
+    return true;
+  terminalSettings = settings;
+  settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  const SignalHold stop(SIGTTOU);
+  // The call succeeds where any part of the change was made, so the settings are read back.
+  if (::tcsetattr(descriptor, TCSANOW, &settings) != 0 || ::tcgetattr(descriptor, &settings) != 0)
+    return false;
+  if ((settings.c_oflag & OPOST) == 0)
+    return true;
+  errno = EIO;
+  return false;
 }
 
 DeviceOutput::~DeviceOutput() {
@@ -100,7 +106,8 @@ bool DeviceOutput::write(std::string_view bytes) {
     errno = EBADF;
     return false;
   }
-  const PipeSignalHold pipeSignal;
+  const SignalHold pipeSignal(SIGPIPE);
+  stalled = false;
   std::optional<InputHold> heldInput;  // from the first wait on
   using Clock = std::chrono::steady_clock;
   Clock::time_point lastTaken = Clock::now();
@@ -120,6 +127,7 @@ bool DeviceOutput::write(std::string_view bytes) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         stall - (Clock::now() - lastTaken));
     if (left.count() <= 0) {
+      stalled = true;
       errno = ETIMEDOUT;
       return false;
     }
@@ -149,30 +157,19 @@ bool DeviceOutput::waitForDevice(std::chrono::milliseconds wait, bool watch) {
   return ready;
 }
 
-bool DeviceOutput::replaceContents(std::string_view bytes) {
-  struct stat status;
-  if (!isOpen() || ::fstat(descriptor, &status) != 0)
-    return false;
-  const auto length = static_cast<off_t>(bytes.size());
-  if (length > 0) {
-    int reserved;
-    do
-      reserved = ::posix_fallocate(descriptor, 0, length);
-    while (reserved == EINTR);
-    if (reserved != 0) {
-      // A reservation that ran out part way may have grown the file.
-      [[maybe_unused]] const int restored = ::ftruncate(descriptor, status.st_size);
-      errno = reserved;
-      return false;
-    }
-  }
-  return write(bytes) && ::ftruncate(descriptor, length) == 0 && ::fsync(descriptor) == 0;
-}
-
 bool DeviceOutput::close() {
   if (!isOpen())
     return false;
+  // Output already written has been processed as it went into the terminal, so the settings
+  // are put back at once rather than after it has drained, which a stopped line never does.
+  const SignalHold stop(SIGTTOU);
+  const bool restored =
+      !terminalSettings || ::tcsetattr(descriptor, TCSANOW, &*terminalSettings) == 0;
+  const int error = errno;
   const bool closed = ::close(descriptor) == 0;
+  if (!restored)
+    errno = error;
   descriptor = -1;
-  return closed;
+  terminalSettings.reset();
+  return restored && closed;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <termios.h>
+
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,7 +11,9 @@
 // for a device that is not ready, a write fails once the device has taken nothing for a
 // while, and a reader that has gone away fails the write instead of ending the program. While
 // a write waits on its device, the program's windows go on painting and the user's input is
-// held (see InputHold). A failed call leaves errno saying why.
+// held (see InputHold). A terminal gets every byte as it is written: its output processing is
+// off while the object has it open, and an open fails where it cannot be turned off. A failed
+// call leaves errno saying why.
 class DeviceOutput {
 public:
   // How long a device may take no data before the write gives up on it.
@@ -18,7 +23,6 @@ public:
   enum class Opening {
     emptying,            // an existing file or device, emptied
     creatingOrEmptying,  // the same, and a missing file is made
-    keeping,             // an existing regular file only, its contents kept for replaceContents
   };
 
   DeviceOutput(const std::string& path, Opening opening,
@@ -30,12 +34,9 @@ public:
   bool isOpen() const { return descriptor >= 0; }
   // Hands over every byte, or returns false.
   bool write(std::string_view bytes);
-  // Makes a file opened with Opening::keeping hold exactly `bytes`, on the disk. Room for them
-  // is reserved first, so that a full disk or quota fails the call before anything of the old
-  // contents is touched; they are then written over the old ones, the file is cut to their
-  // length and synced. Past the reservation only an I/O error can fail it, part way.
-  bool replaceContents(std::string_view bytes);
-  // False when the device reports a failure as it is closed.
+  // Whether the last write failed because the device took nothing for the stall limit.
+  bool hasStalled() const { return stalled; }
+  // Puts back a terminal's settings and closes the device; false when either fails.
   bool close();
 
 private:
@@ -43,6 +44,12 @@ private:
   // passed; true when the device said it can.
   bool waitForDevice(std::chrono::milliseconds wait, bool watch);
 
+  // Turns a terminal's output processing off, keeping its settings for the close; false, errno
+  // saying why, where that is refused.
+  bool sendBytesAsWritten();
+
   int descriptor;
   std::chrono::milliseconds stall;
+  bool stalled = false;
+  std::optional<termios> terminalSettings;  // a terminal's own, while they are changed
 };

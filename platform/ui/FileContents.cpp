@@ -7,14 +7,19 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
+#include "BackupCopy.h"
 #include "CodePageText.h"
 #include "DeviceOutput.h"
+#include "FileBytes.h"
 #include "LayerMessage.h"
+#include "NewFile.h"
 
 namespace {
 IString reasonOf(int error) {
@@ -30,64 +35,143 @@ struct Descriptor {
   int number;
 };
 
-// The group that a new file in `directory` gets: the directory's own where it passes its group
-// on, the user's otherwise.
-gid_t newFileGroup(const struct stat& directory) {
-  return (directory.st_mode & S_ISGID) != 0 ? directory.st_gid : ::getegid();
+// Ignores a signal while it lives, and then puts back what the program did with it before.
+class IgnoredSignal {
+public:
+  explicit IgnoredSignal(int number) : number(number) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(number, &ignore, &previous);
+  }
+  ~IgnoredSignal() { ::sigaction(number, &previous, nullptr); }
+  IgnoredSignal(const IgnoredSignal&) = delete;
+  IgnoredSignal& operator=(const IgnoredSignal&) = delete;
+
+private:
+  int number;
+  struct sigaction previous;
+};
+
+// Whether a call that lists a file's extended attributes found none, or a file system without
+// any.
+bool listsNoAttributes(ssize_t namesLength) {
+  return namesLength == 0 || (namesLength < 0 && errno == ENOTSUP);
 }
 
-bool hasExtendedAttributes(const char* path) {
-  const ssize_t names = ::listxattr(path, nullptr, 0);
-  return names > 0 || (names < 0 && errno != ENOTSUP);
+// The temporary name of a new file, before it takes its own.
+constexpr const char* newFilePrefix = ".orvo-new-";
+
+// A missing file is made whole beside its place and then put there, so that no part of it ever
+// shows under its name. A symbolic link that leads to no file yet stays one: the file is made
+// where it leads.
+IString writeNewFile(const char* fileName, std::string_view bytes) {
+  QFileInfo place(QFile::decodeName(fileName));
+  for (int depth = 0; depth < 40 && place.isSymLink(); ++depth)
+    place.setFile(place.symLinkTarget());
+  const std::string target = QFile::encodeName(place.filePath()).toStdString();
+  NewFile file(folderOf(target), newFilePrefix, 0666);
+  if (!file.isOpen() || !writeAt(file.handle(), bytes, 0) || ::fsync(file.handle()) != 0 ||
+      !file.putInPlace(target))
+    return reasonOf(errno);
+  return IString();
 }
 
-// Whether a new file made in the file's place and renamed over it would be the same file to
-// anyone who looks: one name, the user's, of the group that a new file would get, plain
-// permissions that the user may write, no access list or other extended attribute, in a
-// directory that the user may change and that gives new files no access list of its own.
-// Symbolic links are followed, as the replacement follows them.
-bool isReplaceable(const char* fileName, const struct stat& file) {
-  if (!S_ISREG(file.st_mode) || file.st_nlink != 1 || file.st_uid != ::geteuid() ||
-      (file.st_mode & (S_ISUID | S_ISGID | S_ISVTX)) != 0 ||
-      ::faccessat(AT_FDCWD, fileName, W_OK, AT_EACCESS) != 0 || hasExtendedAttributes(fileName))
-    return false;
+// Replaces an existing file by a new one made beside it, where the new one is seen to be the same
+// file: one name, the same owner, group and permissions, and no access list or other extended
+// attribute on either. Nothing where it cannot be, so that the file is written in place; else the
+// reason the save failed, or "" once the new file is in place.
+std::optional<IString> replaceFile(const char* fileName, const struct stat& file,
+                                   std::string_view bytes) {
+  if (file.st_nlink != 1 || !listsNoAttributes(::listxattr(fileName, nullptr, 0)))
+    return std::nullopt;
+  // A symbolic link stays one: the new file takes the place of the file that it leads to.
   char* resolved = ::realpath(fileName, nullptr);
   if (resolved == nullptr)
-    return false;
-  const QByteArray directory = QFile::encodeName(QFileInfo(QFile::decodeName(resolved)).path());
+    return std::nullopt;
+  const std::string target = resolved;
   std::free(resolved);
+  // What a new file gets differs between file systems and folders (a group passed on, a default
+  // access list), so it is given the file's owner, group and mode, and then looked at.
+  NewFile replacement(folderOf(target), newFilePrefix, 0600);
+  const int made = replacement.handle();
   struct stat status;
-  return ::stat(directory.constData(), &status) == 0 && file.st_gid == newFileGroup(status) &&
-         ::faccessat(AT_FDCWD, directory.constData(), W_OK | X_OK, AT_EACCESS) == 0 &&
-         ::getxattr(directory.constData(), "system.posix_acl_default", nullptr, 0) <= 0;
+  if (!replacement.isOpen() || ::fchown(made, file.st_uid, file.st_gid) != 0 ||
+      ::fchmod(made, file.st_mode & 07777) != 0 || ::fstat(made, &status) != 0 ||
+      status.st_uid != file.st_uid || status.st_gid != file.st_gid ||
+      status.st_mode != file.st_mode || !listsNoAttributes(::flistxattr(made, nullptr, 0)))
+    return std::nullopt;
+  if (!writeAt(made, bytes, 0) || ::fsync(made) != 0)
+    return reasonOf(errno);
+  // A mount point, a file of another file system or a refusal is written in place instead.
+  if (!replacement.putInPlace(target))
+    return std::nullopt;
+  return IString();
 }
 
-// Writes a new file beside the old one and renames it over it: a failure leaves the old one as
-// it was. The reason the replacement failed, or "" once it is in place.
-IString replaceFile(const char* fileName, std::string_view bytes) {
-  QSaveFile file(QFile::decodeName(fileName));
-  if (!file.open(QIODevice::WriteOnly))
-    return fromQString(file.errorString());
-  // A write may wait in the file's buffer, so only a flush and a sync show that every byte is
-  // on the disk; until then the old file is kept. The file's own error text does not say why a
-  // write failed; errno does.
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size || !file.flush() || ::fsync(file.handle()) != 0) {
-    const IString reason = reasonOf(errno);
-    file.cancelWriting();
+// Reserves room for `length` bytes of the file, so that a full disk or quota fails the save
+// before the file is touched. A file system that cannot reserve room needs none reserved; a
+// copy-on-write one reserves none for blocks written over, and there the copy keeps the old
+// contents. False, errno saying why, where the room is not there.
+bool reserveRoom(int file, off_t length, off_t oldLength) {
+  if (length == 0)
+    return true;
+  int reserved;
+  do
+    reserved = ::fallocate(file, 0, 0, length);
+  while (reserved != 0 && errno == EINTR);
+  if (reserved == 0 || errno == EOPNOTSUPP)
+    return true;
+  // A reservation that ran out part way may have grown the file.
+  const int error = errno;
+  [[maybe_unused]] const int restored = ::ftruncate(file, oldLength);
+  errno = error;
+  return false;
+}
+
+// Writes over an existing file's own contents once a copy of them is on the disk. A failure puts
+// them back from the copy; where that fails too, or the program ends in the middle, the copy
+// stays.
+IString writeInPlace(const char* fileName, std::string_view bytes) {
+  const Descriptor file{::open(fileName, O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK)};
+  struct stat status;
+  if (file.number < 0 || ::fstat(file.number, &status) != 0)
+    return reasonOf(errno);
+  if (!S_ISREG(status.st_mode))  // no longer the file that was chosen
+    return reasonOf(EINVAL);
+  BackupCopy copy(file.number, fileName);
+  if (!copy.isMade())
+    return LayerMessage::text(LayerMessage::noBackupCopy,
+                              {reasonOf(copy.besideError()), shownName(copy.cacheFolder().c_str()),
+                               reasonOf(copy.cacheError())});
+  const auto length = static_cast<off_t>(bytes.size());
+  if (!reserveRoom(file.number, length, status.st_size))
+    return reasonOf(errno);
+  if (writeAt(file.number, bytes, 0) && ::ftruncate(file.number, length) == 0 &&
+      ::fsync(file.number) == 0)
+    return IString();
+  const IString reason = reasonOf(errno);
+  if (copy.restoreInto(file.number))
     return reason;
-  }
-  return file.commit() ? IString() : fromQString(file.errorString());
+  copy.keep();
+  return LayerMessage::text(LayerMessage::oldContentsKept,
+                            {reason, reasonOf(errno), shownName(copy.path().c_str())});
 }
 
-// A regular file keeps what it is and, until every byte has room on the disk, what it holds; a
-// device or a pipe has nothing to keep and is emptied and written.
-IString writeInPlace(const char* fileName, const struct stat& file, std::string_view bytes) {
-  const bool regular = S_ISREG(file.st_mode);
-  DeviceOutput output(fileName, regular ? DeviceOutput::Opening::keeping
-                                        : DeviceOutput::Opening::emptying);
-  if (!output.isOpen() || !(regular ? output.replaceContents(bytes) : output.write(bytes)) ||
-      !output.close())
+// A device or a pipe has nothing to keep: it is emptied and written.
+IString writeToDevice(const char* fileName, std::string_view bytes) {
+  DeviceOutput output(fileName, DeviceOutput::Opening::emptying);
+  if (!output.isOpen())
+    return reasonOf(errno);
+  if (!output.write(bytes)) {
+    if (!output.hasStalled())
+      return reasonOf(errno);
+    using std::chrono::seconds;
+    return LayerMessage::text(
+        LayerMessage::deviceStalled,
+        {std::to_string(std::chrono::duration_cast<seconds>(DeviceOutput::stallLimit).count())});
+  }
+  if (!output.close())
     return reasonOf(errno);
   return IString();
 }
@@ -119,14 +203,20 @@ std::string readFileContents(const char* fileName, std::size_t maxBytes) {
 }
 
 void writeFileContents(const char* fileName, std::string_view bytes) {
+  // A write past the file size limit then fails with EFBIG instead of ending the program.
+  const IgnoredSignal fileSizeLimit(SIGXFSZ);
   struct stat status;
   IString failure;
   if (::stat(fileName, &status) != 0)
-    failure = errno == ENOENT ? replaceFile(fileName, bytes) : reasonOf(errno);
-  else if (isReplaceable(fileName, status))
-    failure = replaceFile(fileName, bytes);
+    failure = errno == ENOENT ? writeNewFile(fileName, bytes) : reasonOf(errno);
+  else if (!S_ISREG(status.st_mode))
+    failure = writeToDevice(fileName, bytes);
+  else if (::faccessat(AT_FDCWD, fileName, W_OK, AT_EACCESS) != 0)
+    failure = reasonOf(errno);  // a file that the user may not write to is not saved over
+  else if (const std::optional<IString> replaced = replaceFile(fileName, status, bytes))
+    failure = *replaced;
   else
-    failure = writeInPlace(fileName, status, bytes);
+    failure = writeInPlace(fileName, bytes);
   if (!failure.empty())
     throw layerError<IAccessError>(LayerMessage::fileNotSaved, {shownName(fileName), failure});
 }

@@ -30,6 +30,9 @@ enum : unsigned long {
   submenuMissing = 17,         // %1: the item's id
   textNotConverted = 18,       // %1: the converter's reason
   fileNotSaved = 19,           // %1: the file's name, %2: the reason
+  noBackupCopy = 20,           // %1: why not beside the file, %2: the cache folder, %3: why not there
+  oldContentsKept = 21,        // %1: the reason, %2: why they were not put back, %3: the copy's name
+  deviceStalled = 22,          // %1: the seconds waited
 };
 
 // Message `id` of the current application's message module, its inserts filled in, as the

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -25,12 +26,14 @@
 #include <regex>
 #include <string>
 
+#include "CacheFolder.h"
 #include "ContextMenu.h"
 #include "ErrorBoxes.h"
 #include "ExpectedBanners.h"
 #include "FileDialogAnswer.h"
 #include "ModalAnswer.h"
 #include "OrvaneWindowFixture.h"
+#include "PrivateMounts.h"
 #include "SmallDisk.h"
 
 namespace {
@@ -98,6 +101,7 @@ protected:
   }
 
   QTemporaryDir directory;
+  CacheFolder cache;
   FileDialogAnswer::Seen seen;
 };
 
@@ -218,63 +222,96 @@ TEST_F(OrvaneFileTest, AddingAFileLeavesOutItsLastByte) {
   }
 }
 
-// Files may grow to `bytes` only while the object lives; a write past that fails with EFBIG
-// instead of ending the process, as a full disk makes it fail.
+// Everything in a folder, hidden files too.
+QStringList entriesOf(const std::string& folder) {
+  return QDir(QString::fromStdString(folder))
+      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// Files may grow to `bytes` only while the object lives. A write past that raises SIGXFSZ,
+// which ends the process unless the save has it ignored.
 class FileSizeLimit {
 public:
   explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     ::getrlimit(RLIMIT_FSIZE, &previous);
     rlimit limited = previous;
     limited.rlim_cur = bytes;
     ::setrlimit(RLIMIT_FSIZE, &limited);
   }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-  }
+  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous); }
 
 private:
   rlimit previous;
-  void (*previousHandler)(int);
 };
 
-ErrorBoxes::Seen savingError(const std::string& path, int error) {
+ErrorBoxes::Seen savingError(const std::string& path, const QString& reason) {
   return {"Orvane saving error",
-          QString("The file %1 cannot be saved: %2.").arg(QString::fromStdString(path),
-                                                          qt_error_string(error)),
+          QString("The file %1 cannot be saved: %2.").arg(QString::fromStdString(path), reason),
           QMessageBox::Ok, QMessageBox::Critical};
 }
 
-TEST_F(OrvaneFileTest, ASaveThatRunsOutOfRoomKeepsTheOldFileAndSaysSo) {
+ErrorBoxes::Seen savingError(const std::string& path, int error) {
+  return savingError(path, qt_error_string(error));
+}
+
+// As with `ulimit -f 8`, which the program's own settings stay within.
+TEST_F(OrvaneFileTest, ASavePastTheFileSizeLimitKeepsTheOldFileAndSaysSo) {
+  constexpr rlim_t limit = 8192;
   struct Case {
     const char* name;
-    std::function<void()> fill;
+    std::string old;        // none: no such file
+    const char* otherName;  // a second link, so that it is written in place
+    const char* text;
+    QString reason;
   };
+  const QString tooLarge = qt_error_string(EFBIG);
+  const std::string large(22000, 'x'), small(200, 'o'), past(limit + 1, 'o');
   const Case cases[] = {
-      {"small.txt",
-       [this] {
-         driver->typePhrase("Hi");
-         driver->pressGenerate();
-       }},
-      {"large.txt", [this] { setResult(std::string(65535, 'x').c_str(), 0); }},
+      {"new.txt", "", nullptr, large.c_str(), tooLarge},
+      {"replaced.txt", small, nullptr, large.c_str(), tooLarge},
+      {"in place.txt", small, "other name.txt", large.c_str(), tooLarge},
+      {"copy too large.txt", past, "other name.txt", "Hi",
+       QString("No copy of its old contents could be made beside it (%1) or in %2 (%1)")
+           .arg(tooLarge, QString::fromStdString(cache.path()))},
   };
-  const std::string old(200, 'o');
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    write(c.name, old);
-    driver->bannerEdit()->clear();
-    c.fill();
+    if (!c.old.empty())
+      write(c.name, c.old);
+    if (c.otherName != nullptr) {
+      ASSERT_EQ(::link(path(c.name).c_str(), path(c.otherName).c_str()), 0);
+    }
+    const QStringList before = entriesOf(directory.path().toStdString());
+    setResult(c.text, 0);
     std::vector<ErrorBoxes::Seen> boxes;
     {
-      const FileSizeLimit full(100);
+      const FileSizeLimit limited(limit);
       boxes = ErrorBoxes::answeredDuring([&] { saveWithButton(choose(c.name)); });
     }
-    EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{savingError(path(c.name), EFBIG)});
-    EXPECT_EQ(contents(c.name), old);
-    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files).size(), 1) << "a temporary file left";
-    QFile::remove(directory.filePath(c.name));
+    EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{savingError(path(c.name), c.reason)});
+    if (!c.old.empty()) {
+      EXPECT_TRUE(contents(c.name) == c.old);
+    }
+    EXPECT_EQ(entriesOf(directory.path().toStdString()), before) << "a file made or left";
+    EXPECT_EQ(cache.entries(), QStringList{});
+    EXPECT_EQ(std::signal(SIGXFSZ, SIG_DFL), SIG_DFL) << "the signal is still ignored";
+    for (const char* name : {c.name, c.otherName})
+      if (name != nullptr)
+        QFile::remove(directory.filePath(name));
   }
+}
+
+// A device that nobody reads: the save gives up on it after 10 seconds.
+TEST_F(OrvaneFileTest, ADeviceThatTakesNoDataIsReportedInPlainWords) {
+  const std::string pipe = path("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ::fcntl(reader, F_SETPIPE_SZ, 4096);
+  setResult(std::string(20000, 'x').c_str(), 0);
+  EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(choose("pipe")); }),
+            std::vector<ErrorBoxes::Seen>{
+                savingError(pipe, "The device took no data for 10 seconds")});
+  ::close(reader);
 }
 
 TEST_F(OrvaneFileTest, SavingOntoAPipeALinkOrADeviceKeepsItWhatItIs) {
@@ -288,8 +325,10 @@ TEST_F(OrvaneFileTest, SavingOntoAPipeALinkOrADeviceKeepsItWhatItIs) {
   const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0 &&
                           ::close(::open(device.c_str(), O_WRONLY)) == 0;
 
+  ASSERT_EQ(::symlink("missing", path("symbolic").c_str()), 0);  // leads to no file yet
+
   setResult("Hi", 0);
-  for (const char* name : {"pipe", "linked", "device"}) {
+  for (const char* name : {"pipe", "linked", "symbolic", "device"}) {
     if (std::string(name) == "device" && !haveDevice)
       continue;
     SCOPED_TRACE(name);
@@ -305,6 +344,9 @@ TEST_F(OrvaneFileTest, SavingOntoAPipeALinkOrADeviceKeepsItWhatItIs) {
   EXPECT_EQ(contents("other name"), "Hi\x1A");
   ASSERT_EQ(::stat(linked.c_str(), &status), 0);
   EXPECT_EQ(status.st_nlink, 2u);
+  ASSERT_EQ(::lstat(path("symbolic").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  EXPECT_EQ(contents("missing"), "Hi\x1A");
   if (haveDevice) {
     ASSERT_EQ(::stat(device.c_str(), &status), 0);
     EXPECT_TRUE(S_ISCHR(status.st_mode));
@@ -380,7 +422,7 @@ TEST_F(OrvaneFileTest, ASaveThatRunsOutOfRoomLeavesTheOldContentsOfAnyFile) {
     GTEST_SKIP() << "needs root, to mount a small file system and to save as another user";
   const SmallDisk disk("64k");
   if (!disk.isMounted())
-    GTEST_SKIP() << "no tmpfs may be mounted here: " << std::strerror(errno);
+    GTEST_SKIP() << disk.failure();
   struct Case {
     const char* name;
     std::string file;
@@ -405,7 +447,7 @@ TEST_F(OrvaneFileTest, ASaveThatRunsOutOfRoomLeavesTheOldContentsOfAnyFile) {
   }
   disk.fillLeaving(4096);
   setResult(std::string(20000, 'x').c_str(), 0);
-  const QStringList before = QDir(QString::fromStdString(disk.path(""))).entryList(QDir::AllEntries);
+  const QStringList before = entriesOf(disk.path(""));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<ErrorBoxes::Seen> boxes;
@@ -421,9 +463,37 @@ TEST_F(OrvaneFileTest, ASaveThatRunsOutOfRoomLeavesTheOldContentsOfAnyFile) {
       EXPECT_EQ(contentsAt(c.otherName), old);
     }
   }
-  EXPECT_EQ(QDir(QString::fromStdString(disk.path(""))).entryList(QDir::AllEntries), before);
-  EXPECT_EQ(QDir(QString::fromStdString(disk.path("locked"))).entryList(QDir::Files),
-            QStringList{"mine.txt"});
+  EXPECT_EQ(entriesOf(disk.path("")), before);
+  EXPECT_EQ(entriesOf(disk.path("locked")), QStringList{"mine.txt"});
+  EXPECT_EQ(cache.entries(), QStringList{});
+}
+
+// On a copy-on-write file system every block written over takes new room until the write is
+// done, so that even a shorter text runs out of room part way, and writing the old text back
+// runs out too. The copy made beforehand then holds it, and the box says where.
+TEST_F(OrvaneFileTest, AnInPlaceSaveOnAFullCopyOnWriteDiskLeavesTheOldTextWholeInACopy) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs root, to mount a small file system";
+  const SmallDisk disk("btrfs", 16, {"--mixed"}, "");
+  if (!disk.isMounted())
+    GTEST_SKIP() << disk.failure();
+  const std::string file = disk.path("linked.txt"), otherName = disk.path("other name.txt");
+  const std::string old = std::string(300000, 'o') + "\x1A";
+  writeAt(file, old);
+  ASSERT_EQ(::link(file.c_str(), otherName.c_str()), 0);
+  disk.fillLeaving(32768);
+  setResult(std::string(65000, 'x').c_str(), 0);
+  const std::vector<ErrorBoxes::Seen> boxes =
+      ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); });
+  ASSERT_EQ(boxes.size(), 1u);
+  const QStringList copies = cache.entries();
+  ASSERT_EQ(copies.size(), 1) << "a copy beside the file, which has no room for it";
+  const std::string copy = cache.path() + "/" + copies[0].toStdString();
+  EXPECT_EQ(boxes[0],
+            savingError(file, QString("%1. Its old contents could not be put back (%1) and are "
+                                      "kept in %2")
+                                  .arg(qt_error_string(ENOSPC), QString::fromStdString(copy))));
+  EXPECT_TRUE(contentsAt(copy) == old);
 }
 
 // What a file is, apart from its contents: owner, group, permissions, names, access list and
@@ -531,5 +601,79 @@ TEST_F(OrvaneFileTest, AFileNameBeyondCodePage437IsSavedToAsItStands) {
   saveWithButton(choose("日本€.txt"));
   EXPECT_EQ(contents("日本€.txt"), "Hi\x1A");
   EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList{"日本€.txt"});
+}
+// A file mounted over another name, as a container is given its /etc/hosts: the rename that
+// would replace it is refused, and the file is written in place.
+TEST_F(OrvaneFileTest, ABindMountedFileIsSavedThroughTheNameThatItIsMountedOn) {
+  write("file.txt", "an older and longer text");
+  write("mount point.txt", "");
+  if (!inPrivateMounts() || ::mount(path("file.txt").c_str(), path("mount point.txt").c_str(),
+                                    nullptr, MS_BIND, nullptr) != 0)
+    GTEST_SKIP() << "no file may be mounted here: " << std::strerror(errno);
+  setResult("Hi", 0);
+  const std::vector<ErrorBoxes::Seen> boxes =
+      ErrorBoxes::answeredDuring([&] { saveWithButton(choose("mount point.txt")); });
+  ::umount2(path("mount point.txt").c_str(), MNT_DETACH);
+  EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{});
+  EXPECT_EQ(contents("file.txt"), "Hi\x1A");
+  EXPECT_EQ(entriesOf(directory.path().toStdString()),
+            (QStringList{"file.txt", "mount point.txt"}));
+}
+
+// A name that leaves no room for a longer one beside it: 250 of the 255 bytes that a name may
+// have.
+TEST_F(OrvaneFileTest, AFileWithALongNameIsSavedOver) {
+  struct Case {
+    std::string name;
+    const char* otherName;  // a second link, so that it is written in place
+  };
+  const Case cases[] = {{std::string(250, 'r'), nullptr}, {std::string(250, 'p'), "other name"}};
+  setResult("Hi", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.otherName == nullptr ? "replaced" : "written in place");
+    write(c.name.c_str(), "an older and longer text");
+    if (c.otherName != nullptr) {
+      ASSERT_EQ(::link(path(c.name.c_str()).c_str(), path(c.otherName).c_str()), 0);
+    }
+    const QStringList before = entriesOf(directory.path().toStdString());
+    EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(choose(c.name.c_str())); }),
+              std::vector<ErrorBoxes::Seen>{});
+    EXPECT_EQ(contents(c.name.c_str()), "Hi\x1A");
+    EXPECT_EQ(entriesOf(directory.path().toStdString()), before);
+  }
+}
+
+// Where a new file would get the folder's group (a folder with the set-group-id bit, a file
+// system mounted with grpid), a file of another group still keeps its own.
+TEST_F(OrvaneFileTest, AFileKeepsItsGroupWhateverGroupANewFileWouldGet) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs root, to give files and folders a group and to mount a file system";
+  const SmallDisk grpid("ext4", 8, {}, "grpid");
+  struct Case {
+    const char* name;
+    std::string folder;
+    mode_t folderMode;
+  };
+  std::vector<Case> cases = {{"a folder that passes its group on", path("setgid"), 02775}};
+  if (grpid.isMounted())
+    cases.push_back({"a file system mounted with grpid", grpid.path("folder"), 0775});
+  setResult("Hi", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = c.folder + "/file.txt";
+    ASSERT_EQ(::mkdir(c.folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(c.folder.c_str(), 0, nogroup), 0);
+    ASSERT_EQ(::chmod(c.folder.c_str(), c.folderMode), 0);
+    writeAt(file, "an older and longer text");
+    ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
+    const FileLook before = FileLook::of(file);
+    EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); }),
+              std::vector<ErrorBoxes::Seen>{});
+    EXPECT_EQ(contentsAt(file), "Hi\x1A");
+    EXPECT_EQ(FileLook::of(file), before);
+    EXPECT_EQ(entriesOf(c.folder), QStringList{"file.txt"});
+  }
+  if (!grpid.isMounted())
+    GTEST_SKIP() << "only the set-group-id folder was tried: " << grpid.failure();
 }
 } // namespace

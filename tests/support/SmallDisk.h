@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/mount.h>
@@ -9,17 +10,48 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
-// A small file system of its own, for as long as the object lives, that a test can fill: a
-// tmpfs, which only root may mount. Its directory may be entered by every user.
+#include "PrivateMounts.h"
+
+// A small file system of its own, for as long as the object lives, that a test can fill; only
+// root may mount one. Its directory may be entered by every user.
 class SmallDisk {
 public:
-  explicit SmallDisk(const char* size) : root(QDir(directory.path()).filePath("disk").toStdString()) {
-    ::chmod(directory.path().toLocal8Bit().constData(), 0755);
-    ::mkdir(root.c_str(), 0755);
+  // A tmpfs of `size`, such as "64k".
+  explicit SmallDisk(const char* size) {
     const std::string options = std::string("size=") + size + ",mode=0755";
-    mounted = ::mount("tmpfs", root.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    mounted = inPrivateMounts() && ::mount("tmpfs", root.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    if (!mounted)
+      whyNot = std::string("no tmpfs may be mounted here: ") + std::strerror(errno);
+  }
+  // A file system of `type` on an image of `megabytes` MiB, made by mkfs.<type> with
+  // `makeOptions` and mounted through a loop device with `mountOptions`.
+  SmallDisk(const char* type, int megabytes, const QStringList& makeOptions,
+            const QString& mountOptions) {
+    const QString image = directory.filePath("image");
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(megabytes) << 20)) {
+      whyNot = "no image file";
+      return;
+    }
+    file.close();
+    if (QProcess::execute(QString("mkfs.") + type, QStringList(makeOptions) << "-q" << image) != 0) {
+      whyNot = std::string("no ") + type + " could be made (is mkfs." + type + " installed?)";
+      return;
+    }
+    if (!inPrivateMounts()) {
+      whyNot = std::string("no mount namespace may be made here: ") + std::strerror(errno);
+      return;
+    }
+    mounted = QProcess::execute("mount", {"-o", "loop," + mountOptions, image,
+                                          QString::fromStdString(root)}) == 0;
+    if (mounted)
+      ::chmod(root.c_str(), 0755);
+    else
+      whyNot = std::string("no ") + type + " image may be mounted here";
   }
   ~SmallDisk() {
     if (mounted)
@@ -29,21 +61,39 @@ public:
   SmallDisk& operator=(const SmallDisk&) = delete;
 
   bool isMounted() const { return mounted; }
+  // Why the disk is not mounted, for a test that skips.
+  const std::string& failure() const { return whyNot; }
   std::string path(const std::string& name) const { return root + "/" + name; }
 
-  // Fills the disk with one file until no more than `room` bytes are left.
+  // Fills the disk until no more than `room` bytes are left: a file of that size is written, the
+  // disk filled to its last block and the file removed again. What a copy-on-write file system
+  // has left shows only as it is used, so its room cannot be read beforehand.
   void fillLeaving(unsigned long room) const {
-    struct statvfs disk;
-    ::statvfs(root.c_str(), &disk);
-    const unsigned long available = disk.f_bavail * disk.f_frsize;
+    const std::string spare = path("spare");
+    const int spareFile = ::open(spare.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const QByteArray spareBytes(static_cast<int>(room), 's');
+    [[maybe_unused]] const ssize_t spared = ::write(spareFile, spareBytes.constData(), spareBytes.size());
+    ::close(spareFile);
     const int filler = ::open(path("filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const QByteArray bytes(static_cast<int>(available > room ? available - room : 0), 'f');
-    [[maybe_unused]] const ssize_t written = ::write(filler, bytes.constData(), bytes.size());
+    ::syncfs(filler);
+    const QByteArray bytes(1 << 16, 'f');
+    while (::write(filler, bytes.constData(), bytes.size()) > 0) {
+    }
+    ::unlink(spare.c_str());
+    ::syncfs(filler);
     ::close(filler);
   }
 
 private:
   QTemporaryDir directory;
-  std::string root;
+  std::string root = makeRoot();
   bool mounted = false;
+  std::string whyNot;
+
+  std::string makeRoot() const {
+    ::chmod(directory.path().toLocal8Bit().constData(), 0755);
+    const std::string disk = QDir(directory.path()).filePath("disk").toStdString();
+    ::mkdir(disk.c_str(), 0755);
+    return disk;
+  }
 };

@@ -5,11 +5,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <functional>
+#include <regex>
 
 #include "ICurrentApplication.h"
 #include "IException.h"
 #include "IMultiLineEdit.h"
+#include "SystemCallTrap.h"
 
 namespace {
 class MultiLineEditFileTest : public testing::Test {
@@ -107,6 +112,53 @@ TEST_F(MultiLineEditFileTest, ErrorsNameTheFileAsItStands) {
     } catch (const IAccessError& error) {
       EXPECT_EQ(error.text(), c.text);
     }
+  }
+}
+
+// A file with a second name is written in place, after a copy of its old text beside it. The cut
+// to the new length comes last: a crash there, or a failure there and in putting the old text
+// back, leaves that copy whole, and the reason says where it is.
+TEST_F(MultiLineEditFileTest, AnInPlaceSaveThatFailsAtTheCutLeavesTheOldTextWholeBesideTheFile) {
+  const std::string file = path("linked.txt");
+  const QByteArray old = QByteArray(5000, 'o') + "\x1A";
+  struct Case {
+    const char* name;
+    std::uint32_t answer;
+    std::string report;  // a regular expression
+  };
+  const Case cases[] = {
+      {"killed", SECCOMP_RET_KILL_PROCESS, ""},
+      {"failed", SECCOMP_RET_ERRNO | EIO,
+       "The file " + file +
+           " cannot be saved: Input/output error. Its old contents could not be put back "
+           "\\(Input/output error\\) and are kept in " +
+           path(".orvo-backup-") + "[A-Za-z0-9]{6}\\."},
+  };
+  field.insert("Hi");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(directory.path()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(directory.path()));
+    write(file, old);
+    ASSERT_EQ(::link(file.c_str(), path("other name").c_str()), 0);
+    const std::optional<SystemCallTrap::Run> run =
+        SystemCallTrap{SYS_ftruncate, c.answer}.run([&]() -> std::string {
+          try {
+            ICurrentApplication::current().setResourceLibrary("qkva_r3u");
+            field.exportToFile(file.c_str());
+            return "saved";
+          } catch (const IAccessError& error) {
+            return error.text();
+          }
+        });
+    if (!run)
+      GTEST_SKIP() << "no system call may be trapped here";
+    EXPECT_EQ(WIFSIGNALED(run->status), c.answer == SECCOMP_RET_KILL_PROCESS);
+    EXPECT_TRUE(std::regex_match(run->report, std::regex(c.report))) << run->report;
+    const QStringList copies =
+        QDir(directory.path()).entryList({".orvo-backup-*"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(contents(path(copies[0].toStdString().c_str())), old);
   }
 }
 

@@ -4,11 +4,19 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <termios.h>
 
 #include "DeviceOverride.h"
 #include "IDeviceStream.h"
+#include "SystemCallTrap.h"
 
 namespace {
 bool exists(const std::string& path) {
@@ -149,4 +157,121 @@ TEST_F(PrintDevice, ADeviceThatIsNotReadyFailsWithoutWaiting) {
   const DeviceOverride serial("COM1", line);
   IDeviceStream device("COM1");
   EXPECT_TRUE(device.fail());
+}
+
+namespace {
+// A terminal, such as a serial line, that a test can read what is sent to: the far end of a
+// pseudo-terminal, and its near end held open so that its settings stay to be looked at.
+class Terminal {
+public:
+  Terminal() : farEnd(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK)) {
+    if (farEnd >= 0 && ::grantpt(farEnd) == 0 && ::unlockpt(farEnd) == 0)
+      name = ::ptsname(farEnd);
+    nearEnd = ::open(name.c_str(), O_RDWR | O_NOCTTY);
+  }
+  ~Terminal() {
+    ::close(nearEnd);
+    ::close(farEnd);
+  }
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  bool isOpen() const { return nearEnd >= 0; }
+  const std::string& path() const { return name; }
+  tcflag_t outputFlags() const {
+    termios settings{};
+    ::tcgetattr(nearEnd, &settings);
+    return settings.c_oflag;
+  }
+  std::string received() const {
+    std::string bytes;
+    char chunk[4096];
+    pollfd data{farEnd, POLLIN, 0};
+    while (::poll(&data, 1, 200) > 0) {
+      const ssize_t got = ::read(farEnd, chunk, sizeof chunk);
+      if (got <= 0)
+        break;
+      bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    return bytes;
+  }
+
+private:
+  int farEnd;
+  int nearEnd = -1;
+  std::string name;
+};
+} // namespace
+
+// A terminal's own output processing would turn each LF into CR LF once more.
+TEST_F(PrintDevice, ATerminalGetsEveryByteAsSentAndKeepsItsSettings) {
+  const Terminal line;
+  if (!line.isOpen())
+    GTEST_SKIP() << "no pseudo-terminal here";
+  const tcflag_t before = line.outputFlags();
+  ASSERT_NE(before & OPOST, 0u);
+  const DeviceOverride com1("COM1", line.path());
+  {
+    IDeviceStream device("COM1");
+    printTo(device, "a\nb\r\n\tc");
+    device.close();
+    EXPECT_FALSE(device.fail());
+  }
+  EXPECT_EQ(line.received(), "a\r\nb\r\r\n\tc\f\r\n");
+  EXPECT_EQ(line.outputFlags(), before);
+}
+
+// Where the terminal refuses to leave the bytes alone, nothing is sent.
+TEST_F(PrintDevice, ATerminalThatKeepsItsOutputProcessingGetsNothing) {
+  const Terminal line;
+  if (!line.isOpen())
+    GTEST_SKIP() << "no pseudo-terminal here";
+  const tcflag_t before = line.outputFlags();
+  const DeviceOverride com1("COM1", line.path());
+  const std::optional<SystemCallTrap::Run> run =
+      SystemCallTrap{SYS_ioctl, SECCOMP_RET_ERRNO | EPERM, TCSETS}.run([] {
+        IDeviceStream device("COM1");
+        printTo(device, "Hi");
+        return std::string(device.fail() ? "failed" : "printed");
+      });
+  if (!run)
+    GTEST_SKIP() << "no system call may be trapped here";
+  EXPECT_EQ(run->report, "failed");
+  EXPECT_EQ(line.received(), "");
+  EXPECT_EQ(line.outputFlags(), before);
+}
+
+// A print to the terminal that the program was started from, while the program runs in the
+// background there, goes ahead instead of stopping the program.
+TEST_F(PrintDevice, APrintToItsOwnTerminalFromTheBackgroundIsNotStopped) {
+  const Terminal line;
+  if (!line.isOpen())
+    GTEST_SKIP() << "no pseudo-terminal here";
+  const DeviceOverride com1("COM1", line.path());
+  enum { printed, failed, stopped };
+  const pid_t session = ::fork();
+  if (session == 0) {
+    // A session whose controlling terminal is the line, and a print in a process group of its
+    // own, which is not in the foreground.
+    ::setsid();
+    ::open(line.path().c_str(), O_RDWR);
+    const pid_t job = ::fork();
+    if (job == 0) {
+      ::setpgid(0, 0);
+      IDeviceStream device("COM1");
+      printTo(device, "Hi");
+      device.close();
+      ::_exit(device.fail() ? failed : printed);
+    }
+    int status = 0;
+    ::waitpid(job, &status, WUNTRACED);
+    if (WIFSTOPPED(status))
+      ::kill(job, SIGKILL);
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : stopped);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(session, &status, 0), session);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), printed);
+  EXPECT_EQ(line.received(), "Hi\f\r\n");
 }

@@ -1,0 +1,45 @@
+#include "NewFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QRandomGenerator>
+#include <cerrno>
+
+NewFile::NewFile(const std::string& folder, const char* prefix, mode_t mode) {
+  static constexpr char letters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  // Another file may hold a name already; a few more tries find a free one.
+  for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+    name = folder + "/" + prefix;
+    for (int letter = 0; letter < 6; ++letter)
+      name += letters[QRandomGenerator::system()->bounded(static_cast<int>(sizeof letters - 1))];
+    do
+      descriptor = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0 && errno != EEXIST)
+      break;
+  }
+}
+
+NewFile::~NewFile() {
+  const int savedErrno = errno;
+  if (isOpen()) {
+    ::close(descriptor);
+    if (!staying)
+      ::unlink(name.c_str());
+  }
+  errno = savedErrno;
+}
+
+bool NewFile::putInPlace(const std::string& target) {
+  if (::rename(name.c_str(), target.c_str()) != 0)
+    return false;
+  staying = true;
+  return true;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
