@@ -15,19 +15,15 @@
 #include <memory>
 #include <vector>
 
-// The input that a hold kept, and the handing on of it once the hold has ended.
+// The input that holds keep, and the handing on of it once they have ended. There is one at a
+// time, for the holds of a print come one after another, each write waiting on its own: a hold
+// that begins while keys are still to be handed on keeps them before those typed during it.
 class HeldInput : public QObject {
 public:
-  HeldInput() { qApp->installEventFilter(this); }
-
-  // Stops holding; what was kept goes on once the program is back in its event loop.
-  void release() {
-    qApp->removeEventFilter(this);
-    if (kept.empty() && closing.empty())
-      delete this;
-    else
-      handOnLater();
-  }
+  static HeldInput* begin();
+  // Ends a hold; once the last has ended, what was kept goes on when the program is back in
+  // its event loop.
+  void end();
 
 protected:
   bool eventFilter(QObject* receiver, QEvent* event) override;
@@ -38,16 +34,21 @@ private:
     std::unique_ptr<QEvent> event;
   };
 
+  HeldInput() = default;
+  ~HeldInput() override { current = nullptr; }
   bool hold(QObject* receiver, QEvent* event);
   void handOn();
-  void handOnLater() { QMetaObject::invokeMethod(this, [this] { handOn(); }, Qt::QueuedConnection); }
+  void handOnLater();
   void waitFor(QWidget* modal);
-  void modalGone();
+  void stopWaiting();
 
+  static inline HeldInput* current = nullptr;
+  int holds = 0;
   std::deque<Kept> kept;
   std::vector<QPointer<QWidget>> closing;
   QPointer<QWidget> inTheWay;  // the modal window that the kept keys wait for
   bool handingOn = false;
+  bool handOnAsked = false;
 };
 
 // A key handed on is new, not the window system's, so that a shortcut in it acts as typed.
@@ -96,8 +97,10 @@ static void handOnAsTypedNow(QWidget* typedInto, QEvent* event) {
 
 bool HeldInput::eventFilter(QObject* receiver, QEvent* event) {
   if (receiver == inTheWay) {
-    if (event->type() == QEvent::Hide)
-      modalGone();
+    if (event->type() == QEvent::Hide) {
+      stopWaiting();
+      handOnLater();
+    }
     return false;
   }
   return handingOn ? clickedAtOnce(receiver, event) : hold(receiver, event);
@@ -163,21 +166,55 @@ bool HeldInput::hold(QObject* receiver, QEvent* event) {
   }
 }
 
+HeldInput* HeldInput::begin() {
+  if (current == nullptr)
+    current = new HeldInput;
+  if (current->holds++ == 0) {
+    current->stopWaiting();
+    current->handingOn = false;
+    qApp->installEventFilter(current);
+  }
+  return current;
+}
+
+void HeldInput::end() {
+  if (--holds > 0)
+    return;
+  qApp->removeEventFilter(this);
+  if (kept.empty() && closing.empty())
+    delete this;
+  else
+    handOnLater();
+}
+
+// Asks once for the next step, so that the keys go on one at a time.
+void HeldInput::handOnLater() {
+  if (handOnAsked)
+    return;
+  handOnAsked = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        handOnAsked = false;
+        handOn();
+      },
+      Qt::QueuedConnection);
+}
+
 // A modal window shown meanwhile, such as a box that reports a failed print, is answered
 // first: the keys go on once it has gone, as typing ahead does.
 void HeldInput::waitFor(QWidget* modal) {
   inTheWay = modal;
   modal->installEventFilter(this);
-  connect(modal, &QObject::destroyed, this, &HeldInput::modalGone);
+  connect(modal, &QObject::destroyed, this, [this] { handOnLater(); });
 }
 
-void HeldInput::modalGone() {
-  if (inTheWay) {
-    inTheWay->removeEventFilter(this);
-    disconnect(inTheWay, nullptr, this, nullptr);
-    inTheWay = nullptr;
-  }
-  handOnLater();
+void HeldInput::stopWaiting() {
+  if (!inTheWay)
+    return;
+  inTheWay->removeEventFilter(this);
+  disconnect(inTheWay, nullptr, this, nullptr);
+  inTheWay = nullptr;
 }
 
 // Hands the keys on one at a time, each from a pass of the event loop of its own, so that what
@@ -185,6 +222,8 @@ void HeldInput::modalGone() {
 // before this one goes, so that it also goes from the loop of a dialog that this one opens.
 // Windows are closed once the keys are done.
 void HeldInput::handOn() {
+  if (holds > 0)
+    return;  // a hold that began meanwhile hands them on when it ends
   if (!handingOn) {
     if (QWidget* modal = QApplication::activeModalWidget()) {
       waitFor(modal);
@@ -208,13 +247,13 @@ void HeldInput::handOn() {
       window->close();
 }
 
-InputHold::InputHold() : held(new HeldInput) {
+InputHold::InputHold() : held(HeldInput::begin()) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 InputHold::~InputHold() {
   const int savedErrno = errno;  // the failure that ended the wait, for the caller to report
   QApplication::restoreOverrideCursor();
-  held->release();
+  held->end();
   errno = savedErrno;
 }
