@@ -348,6 +348,7 @@ TEST_F(OrvanePrintTest, KeysTypedWhileADeviceIsSlowActInTurnAsWithoutAWait) {
         SlowPrinter device(pipe);
         const KeysDone before = done();
         bool heldWhileWaiting = false;
+        // Typed from the loop in which the print waits, as soon as it does.
         QTimer::singleShot(0, driver->frame, [&] {
           Keyboard::press(c.keys);
           heldWhileWaiting = !device.done && done() == before;
