@@ -5,11 +5,17 @@ class HeldInput;
 // Keeps the program's windows alive but out of the user's hands while it lives, as when the
 // program waits on a slow device: they go on painting and resizing, and the pointer shows that
 // the program is busy. Meanwhile
-// - keys (and text from an input method) are kept, and handed on in order to the windows they
-//   were typed into once the hold has ended and no modal window stands in their way;
-// - clicks, the wheel, pop-up requests and drops are refused;
+// - keys (and text from an input method) are kept, and handed on once the hold has ended and no
+//   modal window stands in their way: one at a time, each to where the keyboard is by then, so
+//   that a focus move, a shortcut or a pop-up menu that one of them brings about has taken
+//   effect before the next;
+// - clicks, the wheel, pop-up requests of the pointer and drops are refused;
 // - a request to close a window is kept and carried out after the keys.
 // Holds may nest; the pointer and the input go back to normal when the outermost one ends.
+// Input is held here rather than left in the window system's queue while the program waits
+// (QEventLoop::ExcludeUserInputEvents): from there clicks would act once the wait is over, and
+// keys and close requests would be lost to an error box that follows it, which blocks the window
+// they were meant for.
 class InputHold {
 public:
   InputHold();

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -19,12 +20,14 @@
 #include <thread>
 #include <vector>
 
+#include "BannerText.h"
 #include "ContextMenu.h"
 #include "DeviceFiles.h"
 #include "DeviceOverride.h"
 #include "ErrorBoxes.h"
 #include "ModalAnswer.h"
 #include "ExpectedBanners.h"
+#include "Keyboard.h"
 #include "OrvaneWindowFixture.h"
 
 namespace {
@@ -283,6 +286,81 @@ TEST_F(OrvanePrintTest, WhileADeviceIsSlowTheWindowPaintsAndHoldsTheUsersInput) 
     EXPECT_TRUE(during.result == text);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor(c.actedAfter));
+  }
+}
+
+// What keys change in the window: the phrase, the result field and the control that has the
+// keyboard.
+struct KeysDone {
+  std::string phrase;
+  std::string result;
+  std::string focus;
+  bool operator==(const KeysDone& other) const {
+    return phrase == other.phrase && result == other.result && focus == other.focus;
+  }
+  friend std::ostream& operator<<(std::ostream& out, const KeysDone& done) {
+    return out << "phrase \"" << done.phrase << "\", result of " << done.result.size()
+               << " bytes beginning \"" << done.result.substr(0, 20) << "\", focus on "
+               << done.focus;
+  }
+};
+
+// Keys typed while a print waits on a slow device act once it is done as the same keys act
+// without a wait: one after another, each where the keyboard is by then, with a focus move, a
+// shortcut and a pop-up menu taking effect before the keys after them.
+TEST_F(OrvanePrintTest, KeysTypedWhileADeviceIsSlowActInTurnAsWithoutAWait) {
+  const std::string pipe = devices.path("slow").toStdString();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const DeviceOverride printer("PRN", pipe);
+  std::string text;
+  while (text.size() < 30000)
+    text += "**********************************************************************\n";
+  const std::size_t sentSize = text.size() + std::count(text.begin(), text.end(), '\n') + 3;
+  const auto done = [this] {
+    const QWidget* focus = QApplication::focusWidget();
+    return KeysDone{driver->phraseField()->text().toStdString(), driver->result(),
+                    focus == nullptr ? "" : focus->objectName().toStdString()};
+  };
+  struct Case {
+    const char* name;
+    QWidget* focus;
+    std::vector<Keyboard::Keys> keys;
+    KeysDone expected;
+  };
+  const Case cases[] = {
+      {"Tab between letters", driver->phraseField(), {"ab", Qt::Key_Tab, "cd"},
+       {"ab", "cd" + text, "15018"}},
+      {"Generate's mnemonic between letters", driver->phraseField(),
+       {"Q1W2", Qt::ALT | Qt::Key_G, "e3"},
+       {"Q1W2e3", buildBannerText("Q1W2") + text, "15017"}},
+      {"the menu key, then Flush's letter", driver->bannerEdit(), {Qt::Key_Menu, "f"},
+       {"", "", "15018"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool slow : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (slow ? ", typed during a slow print" : ""));
+      driver->frame->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+      driver->phraseField()->clear();
+      driver->bannerEdit()->setPlainText(QString::fromStdString(text));
+      c.focus->setFocus();
+      if (slow) {
+        SlowPrinter device(pipe);
+        const KeysDone before = done();
+        bool heldWhileWaiting = false;
+        // Typed from the loop in which the print waits, as soon as it does.
+        QTimer::singleShot(0, driver->frame, [&] {
+          Keyboard::press(c.keys);
+          heldWhileWaiting = !device.done && done() == before;
+        });
+        driver->pressPrint();
+        EXPECT_EQ(device.received().size(), sentSize);
+        EXPECT_TRUE(heldWhileWaiting);
+      } else {
+        Keyboard::press(c.keys);
+      }
+      EXPECT_TRUE(QTest::qWaitFor([&] { return done() == c.expected; })) << done();
+    }
   }
 }
 
