@@ -15,15 +15,19 @@
 #include <string>
 
 #include "BackupCopy.h"
-#include "CodePageText.h"
 #include "DeviceOutput.h"
 #include "FileBytes.h"
 #include "LayerMessage.h"
 #include "NewFile.h"
 
 namespace {
-IString reasonOf(int error) {
-  return fromQString(qt_error_string(error));
+// Reasons are the host's text, as the system words them; they go into the error whole.
+QString reasonOf(int error) {
+  return qt_error_string(error);
+}
+
+QString messageOf(unsigned long id, std::initializer_list<MessageInsert> inserts) {
+  return QString::fromStdString(LayerMessage::text(id, inserts));
 }
 
 // Closes the descriptor when it goes.
@@ -65,7 +69,7 @@ constexpr const char* newFilePrefix = ".orvo-new-";
 // A missing file is made whole beside its place and then put there, so that no part of it ever
 // shows under its name. A symbolic link that leads to no file yet stays one: the file is made
 // where it leads.
-IString writeNewFile(const char* fileName, std::string_view bytes) {
+QString writeNewFile(const char* fileName, std::string_view bytes) {
   QFileInfo place(QFile::decodeName(fileName));
   for (int depth = 0; depth < 40 && place.isSymLink(); ++depth)
     place.setFile(place.symLinkTarget());
@@ -74,14 +78,14 @@ IString writeNewFile(const char* fileName, std::string_view bytes) {
   if (!file.isOpen() || !writeAt(file.handle(), bytes, 0) || ::fsync(file.handle()) != 0 ||
       !file.putInPlace(target))
     return reasonOf(errno);
-  return IString();
+  return QString();
 }
 
 // Replaces an existing file by a new one made beside it, where the new one is seen to be the same
 // file: one name, the same owner, group and permissions, and no access list or other extended
 // attribute on either. Nothing where it cannot be, so that the file is written in place; else the
 // reason the save failed, or "" once the new file is in place.
-std::optional<IString> replaceFile(const char* fileName, const struct stat& file,
+std::optional<QString> replaceFile(const char* fileName, const struct stat& file,
                                    std::string_view bytes) {
   if (file.st_nlink != 1 || !listsNoAttributes(::listxattr(fileName, nullptr, 0)))
     return std::nullopt;
@@ -106,7 +110,7 @@ std::optional<IString> replaceFile(const char* fileName, const struct stat& file
   // A mount point, a file of another file system or a refusal is written in place instead.
   if (!replacement.putInPlace(target))
     return std::nullopt;
-  return IString();
+  return QString();
 }
 
 // Reserves room for `length` bytes of the file, so that a full disk or quota fails the save
@@ -132,7 +136,7 @@ bool reserveRoom(int file, off_t length, off_t oldLength) {
 // Writes over an existing file's own contents once a copy of them is on the disk. A failure puts
 // them back from the copy; where that fails too, or the program ends in the middle, the copy
 // stays.
-IString writeInPlace(const char* fileName, std::string_view bytes) {
+QString writeInPlace(const char* fileName, std::string_view bytes) {
   const Descriptor file{::open(fileName, O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK)};
   struct stat status;
   if (file.number < 0 || ::fstat(file.number, &status) != 0)
@@ -141,39 +145,38 @@ IString writeInPlace(const char* fileName, std::string_view bytes) {
     return reasonOf(EINVAL);
   BackupCopy copy(file.number, fileName);
   if (!copy.isMade())
-    return LayerMessage::text(LayerMessage::noBackupCopy,
-                              {reasonOf(copy.besideError()), shownName(copy.cacheFolder().c_str()),
-                               reasonOf(copy.cacheError())});
+    return messageOf(LayerMessage::noBackupCopy,
+                     {reasonOf(copy.besideError()), shownName(copy.cacheFolder().c_str()),
+                      reasonOf(copy.cacheError())});
   const auto length = static_cast<off_t>(bytes.size());
   if (!reserveRoom(file.number, length, status.st_size))
     return reasonOf(errno);
   if (writeAt(file.number, bytes, 0) && ::ftruncate(file.number, length) == 0 &&
       ::fsync(file.number) == 0)
-    return IString();
-  const IString reason = reasonOf(errno);
+    return QString();
+  const QString reason = reasonOf(errno);
   if (copy.restoreInto(file.number))
     return reason;
   copy.keep();
-  return LayerMessage::text(LayerMessage::oldContentsKept,
-                            {reason, reasonOf(errno), shownName(copy.path().c_str())});
+  return messageOf(LayerMessage::oldContentsKept,
+                   {reason, reasonOf(errno), shownName(copy.path().c_str())});
 }
 
 // A device or a pipe has nothing to keep: it is emptied and written.
-IString writeToDevice(const char* fileName, std::string_view bytes) {
+QString writeToDevice(const char* fileName, std::string_view bytes) {
   DeviceOutput output(fileName, DeviceOutput::Opening::emptying);
   if (!output.isOpen())
     return reasonOf(errno);
   if (!output.write(bytes)) {
     if (!output.hasStalled())
       return reasonOf(errno);
-    using std::chrono::seconds;
-    return LayerMessage::text(
-        LayerMessage::deviceStalled,
-        {std::to_string(std::chrono::duration_cast<seconds>(DeviceOutput::stallLimit).count())});
+    using std::chrono::duration_cast, std::chrono::seconds;
+    return messageOf(LayerMessage::deviceStalled,
+                     {std::to_string(duration_cast<seconds>(DeviceOutput::stallLimit).count())});
   }
   if (!output.close())
     return reasonOf(errno);
-  return IString();
+  return QString();
 }
 } // namespace
 
@@ -206,17 +209,17 @@ void writeFileContents(const char* fileName, std::string_view bytes) {
   // A write past the file size limit then fails with EFBIG instead of ending the program.
   const IgnoredSignal fileSizeLimit(SIGXFSZ);
   struct stat status;
-  IString failure;
+  QString failure;
   if (::stat(fileName, &status) != 0)
     failure = errno == ENOENT ? writeNewFile(fileName, bytes) : reasonOf(errno);
   else if (!S_ISREG(status.st_mode))
     failure = writeToDevice(fileName, bytes);
   else if (::faccessat(AT_FDCWD, fileName, W_OK, AT_EACCESS) != 0)
     failure = reasonOf(errno);  // a file that the user may not write to is not saved over
-  else if (const std::optional<IString> replaced = replaceFile(fileName, status, bytes))
+  else if (const std::optional<QString> replaced = replaceFile(fileName, status, bytes))
     failure = *replaced;
   else
     failure = writeInPlace(fileName, bytes);
-  if (!failure.empty())
+  if (!failure.isEmpty())
     throw layerError<IAccessError>(LayerMessage::fileNotSaved, {shownName(fileName), failure});
 }

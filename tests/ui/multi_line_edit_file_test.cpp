@@ -117,9 +117,10 @@ TEST_F(MultiLineEditFileTest, ErrorsNameTheFileAsItStands) {
 
 // A file with a second name is written in place, after a copy of its old text beside it. The cut
 // to the new length comes last: a crash there, or a failure there and in putting the old text
-// back, leaves that copy whole, and the reason says where it is.
+// back, leaves that copy whole, and the reason says where it is, in a folder that code page 437
+// cannot spell too.
 TEST_F(MultiLineEditFileTest, AnInPlaceSaveThatFailsAtTheCutLeavesTheOldTextWholeBesideTheFile) {
-  const std::string file = path("linked.txt");
+  const std::string file = path("日本€/linked.txt");
   const QByteArray old = QByteArray(5000, 'o') + "\x1A";
   struct Case {
     const char* name;
@@ -132,13 +133,13 @@ TEST_F(MultiLineEditFileTest, AnInPlaceSaveThatFailsAtTheCutLeavesTheOldTextWhol
        "The file " + file +
            " cannot be saved: Input/output error. Its old contents could not be put back "
            "\\(Input/output error\\) and are kept in " +
-           path(".orvo-backup-") + "[A-Za-z0-9]{6}\\."},
+           path("日本€/.orvo-backup-") + "[A-Za-z0-9]{6}\\."},
   };
   field.insert("Hi");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QDir(directory.path()).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(directory.path()));
+    ASSERT_TRUE(QDir().mkpath(directory.filePath("日本€")));
     write(file, old);
     ASSERT_EQ(::link(file.c_str(), path("other name").c_str()), 0);
     const std::optional<SystemCallTrap::Run> run =
@@ -156,9 +157,9 @@ TEST_F(MultiLineEditFileTest, AnInPlaceSaveThatFailsAtTheCutLeavesTheOldTextWhol
     EXPECT_EQ(WIFSIGNALED(run->status), c.answer == SECCOMP_RET_KILL_PROCESS);
     EXPECT_TRUE(std::regex_match(run->report, std::regex(c.report))) << run->report;
     const QStringList copies =
-        QDir(directory.path()).entryList({".orvo-backup-*"}, QDir::Files | QDir::Hidden);
+        QDir(directory.filePath("日本€")).entryList({".orvo-backup-*"}, QDir::Files | QDir::Hidden);
     ASSERT_EQ(copies.size(), 1);
-    EXPECT_EQ(contents(path(copies[0].toStdString().c_str())), old);
+    EXPECT_EQ(contents(path(("日本€/" + copies[0]).toStdString().c_str())), old);
   }
 }
 
