@@ -44,6 +44,8 @@ BackupCopy::BackupCopy(int file, const std::string& fileName) {
   cache = QFile::encodeName(
               QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
               .toStdString();
+  // A new account may have no cache folder yet; it is made as the user's own.
+  ::mkdir(cache.c_str(), 0700);
   if (!(copy = copyIn(cache, file)))
     errorInCache = errno;
 }

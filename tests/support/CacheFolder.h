@@ -10,15 +10,15 @@
 #include <string>
 
 // The user's cache folder ($XDG_CACHE_HOME), where a save may leave a copy of a file's old
-// contents, pointed at a fresh folder for the life of the object, which every user may write
-// to; then put back as it was.
+// contents, pointed for the life of the object at a folder not made yet, in one that every user
+// may write to; then put back as it was.
 class CacheFolder {
 public:
   CacheFolder() {
     if (const char* value = std::getenv("XDG_CACHE_HOME"))
       previous = value;
     ::chmod(folder.path().toLocal8Bit().constData(), 01777);
-    ::setenv("XDG_CACHE_HOME", folder.path().toLocal8Bit().constData(), 1);
+    ::setenv("XDG_CACHE_HOME", path().c_str(), 1);
   }
   ~CacheFolder() {
     if (previous)
@@ -29,9 +29,10 @@ public:
   CacheFolder(const CacheFolder&) = delete;
   CacheFolder& operator=(const CacheFolder&) = delete;
 
-  std::string path() const { return folder.path().toStdString(); }
+  std::string path() const { return folder.filePath("cache").toStdString(); }
   QStringList entries() const {
-    return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder.filePath("cache"))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
   }
 
 private:
