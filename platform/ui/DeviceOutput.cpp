@@ -8,49 +8,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
-#include <ctime>
 #include <optional>
 
 #include "InputHold.h"
+#include "SignalHold.h"
 
 namespace {
-// Holds a signal back from this thread while it lives, and takes one raised meanwhile before it
-// ends. With SIGPIPE held, a write to a pipe whose reader has gone fails with EPIPE; with SIGTTOU
-// held, the settings of the terminal that the program was started from change even while it
-// runs in the background, instead of the program being stopped.
-class SignalHold {
-public:
-  explicit SignalHold(int number) : number(number) {
-    sigemptyset(&held);
-    sigaddset(&held, number);
-    wasPending = isPending();
-    pthread_sigmask(SIG_BLOCK, &held, &previous);
-  }
-  ~SignalHold() {
-    const int savedErrno = errno;
-    if (!wasPending && isPending()) {
-      const timespec now{};
-      sigtimedwait(&held, nullptr, &now);
-    }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    errno = savedErrno;
-  }
-  SignalHold(const SignalHold&) = delete;
-  SignalHold& operator=(const SignalHold&) = delete;
-
-private:
-  bool isPending() const {
-    sigset_t pending;
-    sigpending(&pending);
-    return sigismember(&pending, number) == 1;
-  }
-
-  int number;
-  sigset_t held, previous;
-  bool wasPending;
-};
-
 // Some drivers call a busy device ready and then refuse the bytes again; between such tries
 // the write pauses instead of spinning.
 constexpr std::chrono::milliseconds falseReadyPause(20);

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -19,6 +18,7 @@
 #include "FileBytes.h"
 #include "LayerMessage.h"
 #include "NewFile.h"
+#include "SignalHold.h"
 
 namespace {
 // Reasons are the host's text, as the system words them; they go into the error whole.
@@ -37,24 +37,6 @@ struct Descriptor {
       ::close(number);
   }
   int number;
-};
-
-// Ignores a signal while it lives, and then puts back what the program did with it before.
-class IgnoredSignal {
-public:
-  explicit IgnoredSignal(int number) : number(number) {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    ::sigaction(number, &ignore, &previous);
-  }
-  ~IgnoredSignal() { ::sigaction(number, &previous, nullptr); }
-  IgnoredSignal(const IgnoredSignal&) = delete;
-  IgnoredSignal& operator=(const IgnoredSignal&) = delete;
-
-private:
-  int number;
-  struct sigaction previous;
 };
 
 // Whether a call that lists a file's extended attributes found none, or a file system without
@@ -207,7 +189,7 @@ std::string readFileContents(const char* fileName, std::size_t maxBytes) {
 
 void writeFileContents(const char* fileName, std::string_view bytes) {
   // A write past the file size limit then fails with EFBIG instead of ending the program.
-  const IgnoredSignal fileSizeLimit(SIGXFSZ);
+  const SignalHold fileSizeLimit(SIGXFSZ);
   struct stat status;
   QString failure;
   if (::stat(fileName, &status) != 0)

@@ -295,6 +295,11 @@ TEST_F(OrvaneFileTest, ASavePastTheFileSizeLimitKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(entriesOf(directory.path().toStdString()), before) << "a file made or left";
     EXPECT_EQ(cache.entries(), QStringList{});
     EXPECT_EQ(std::signal(SIGXFSZ, SIG_DFL), SIG_DFL) << "the signal is still ignored";
+    sigset_t blocked, pending;
+    pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
+    sigpending(&pending);
+    EXPECT_FALSE(sigismember(&blocked, SIGXFSZ)) << "the signal is still held back";
+    EXPECT_FALSE(sigismember(&pending, SIGXFSZ)) << "the signal is left for later";
     for (const char* name : {c.name, c.otherName})
       if (name != nullptr)
         QFile::remove(directory.filePath(name));
