@@ -69,7 +69,10 @@ bool DeviceOutput::write(std::string_view bytes) {
     errno = EBADF;
     return false;
   }
+  // A reader that has gone away, or a file past the file size limit, fails the write with
+  // EPIPE or EFBIG instead of ending the program.
   const SignalHold pipeSignal(SIGPIPE);
+  const SignalHold fileSizeLimit(SIGXFSZ);
   stalled = false;
   std::optional<InputHold> heldInput;  // from the first wait on
   using Clock = std::chrono::steady_clock;

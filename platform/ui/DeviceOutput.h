@@ -9,7 +9,8 @@
 
 // A file or device opened for writing that never holds the program: the open does not wait
 // for a device that is not ready, a write fails once the device has taken nothing for a
-// while, and a reader that has gone away fails the write instead of ending the program. While
+// while, and a reader that has gone away or a file past the file size limit fails the write
+// instead of ending the program. While
 // a write waits on its device, the program's windows go on painting and the user's input is
 // held (see InputHold). A terminal gets every byte as it is written: its output processing is
 // off while the object has it open, and an open fails where it cannot be turned off. A failed

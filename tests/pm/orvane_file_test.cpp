@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
@@ -16,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -31,6 +29,7 @@
 #include "ErrorBoxes.h"
 #include "ExpectedBanners.h"
 #include "FileDialogAnswer.h"
+#include "FileSizeLimit.h"
 #include "ModalAnswer.h"
 #include "OrvaneWindowFixture.h"
 #include "PrivateMounts.h"
@@ -228,22 +227,6 @@ QStringList entriesOf(const std::string& folder) {
       .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-// Files may grow to `bytes` only while the object lives. A write past that raises SIGXFSZ,
-// which ends the process unless the save has it ignored.
-class FileSizeLimit {
-public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit limited = previous;
-    limited.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &previous); }
-
-private:
-  rlimit previous;
-};
-
 ErrorBoxes::Seen savingError(const std::string& path, const QString& reason) {
   return {"Orvane saving error",
           QString("The file %1 cannot be saved: %2.").arg(QString::fromStdString(path), reason),
@@ -294,12 +277,7 @@ TEST_F(OrvaneFileTest, ASavePastTheFileSizeLimitKeepsTheOldFileAndSaysSo) {
     }
     EXPECT_EQ(entriesOf(directory.path().toStdString()), before) << "a file made or left";
     EXPECT_EQ(cache.entries(), QStringList{});
-    EXPECT_EQ(std::signal(SIGXFSZ, SIG_DFL), SIG_DFL) << "the signal is still ignored";
-    sigset_t blocked, pending;
-    pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
-    sigpending(&pending);
-    EXPECT_FALSE(sigismember(&blocked, SIGXFSZ)) << "the signal is still held back";
-    EXPECT_FALSE(sigismember(&pending, SIGXFSZ)) << "the signal is left for later";
+    EXPECT_TRUE(FileSizeLimit::signalLeftAsItWas());
     for (const char* name : {c.name, c.otherName})
       if (name != nullptr)
         QFile::remove(directory.filePath(name));

@@ -25,6 +25,7 @@
 #include "DeviceFiles.h"
 #include "DeviceOverride.h"
 #include "ErrorBoxes.h"
+#include "FileSizeLimit.h"
 #include "ModalAnswer.h"
 #include "ExpectedBanners.h"
 #include "Keyboard.h"
@@ -153,6 +154,25 @@ TEST_F(OrvanePrintTest, AReaderThatGoesAwayFailsThePrintAndTheWindowGoesOn) {
                                       "An error occurred while printing the banner.",
                                       QMessageBox::Ok, QMessageBox::Critical}}));
   EXPECT_EQ(driver->result(), text);
+  EXPECT_TRUE(driver->frame->isVisible());
+}
+
+// As with `ulimit -f 1` and the printer pointed at a file: the file takes what the limit allows,
+// the print is reported as failed, and the program goes on.
+TEST_F(OrvanePrintTest, APrintPastTheFileSizeLimitShowsTheErrorBoxAndTheWindowGoesOn) {
+  constexpr rlim_t limit = 1024;
+  const std::string text(3 * limit, 'x');
+  driver->bannerEdit()->setPlainText(QString::fromStdString(text));
+  std::vector<Box> boxes;
+  {
+    const FileSizeLimit limited(limit);
+    boxes = ErrorBoxes::answeredDuring([this] { driver->pressPrint(); });
+  }
+  EXPECT_EQ(boxes, (std::vector<Box>{{"Orvane printing error",
+                                      "An error occurred while printing the banner.",
+                                      QMessageBox::Ok, QMessageBox::Critical}}));
+  EXPECT_EQ(devices.printed(), (Printed{{"PRN", text.substr(0, limit)}}));
+  EXPECT_TRUE(FileSizeLimit::signalLeftAsItWas());
   EXPECT_TRUE(driver->frame->isVisible());
 }
 
