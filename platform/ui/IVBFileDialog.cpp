@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
+#include <QSettings>
 
 #include "CodePageText.h"
 #include "IScopedFlag.h"
@@ -50,7 +51,16 @@ unsigned long IVBFileDialog::showModally(IWindow*, const Style&, IHandler*) {
   return 1;
 }
 
+// The toolkit's dialog keeps the folders visited, its view and its column widths in the user's
+// settings, shared by every program of the toolkit. This program keeps nothing between runs, so
+// the settings are looked for where no file can ever be: none is read and none written.
+static void keepNoDialogSettings() {
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, "/dev/null");
+}
+
 std::optional<IString> IVBFileDialog::runHostDialog() const {
+  keepNoDialogSettings();
   // The owner's widget may be destroyed while the dialog runs, and the dialog with it.
   QPointer<QFileDialog> dialog = new QFileDialog(parentWidgetFor(owner), toQString(titleText));
   dialog->setOption(QFileDialog::DontUseNativeDialog);

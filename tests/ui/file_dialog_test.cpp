@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <vector>
 
@@ -195,4 +198,25 @@ TEST_F(FileDialogTest, SavingOverAnExistingFileAsksFirst) {
     EXPECT_TRUE(asked);
     EXPECT_EQ(recorder.entries.size(), c.announcements);
   }
+}
+
+// The toolkit's dialog would keep the folders visited, its view and its column widths in the
+// user's settings; none of it is kept, so the next run starts as the first did.
+TEST_F(FileDialogTest, KeepsNothingForTheNextRun) {
+  const QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+  dialog.setSaveAsDialog();
+  whenDialogShown([this](QFileDialog& shown) {
+    QTest::mouseClick(shown.findChild<QToolButton*>("listModeButton"), Qt::LeftButton);
+    ASSERT_EQ(shown.viewMode(), QFileDialog::List);
+    choose(path("new.txt"))(shown);
+  });
+  EXPECT_EQ(dialog.showModally(), 1u);
+  EXPECT_EQ(QSettings(QSettings::UserScope, "QtProject").allKeys().join(' ').toStdString(), "");
+  EXPECT_EQ(QDir(settings.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
+                .join(' ')
+                .toStdString(),
+            "");
+  qunsetenv("XDG_CONFIG_HOME");
 }
