@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -83,13 +84,11 @@ std::optional<QString> replaceFile(const char* fileName, const struct stat& file
     return std::nullopt;
   const std::optional<unsigned> flags = keptFlagsOf(fileName);
   // A symbolic link stays one: the new file takes the place of the file that it leads to.
-  char* resolved = ::realpath(fileName, nullptr);
-  if (!flags || resolved == nullptr) {
-    std::free(resolved);
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(fileName, nullptr),
+                                                              &std::free);
+  if (!flags || resolved == nullptr)
     return std::nullopt;
-  }
-  const std::string target = resolved;
-  std::free(resolved);
+  const std::string target = resolved.get();
   // What a new file gets differs between file systems and folders (a group passed on, a default
   // access list, flags passed on), so it is given the file's owner, group, flags and mode, and
   // then looked at.

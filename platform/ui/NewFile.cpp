@@ -48,7 +48,8 @@ bool syncFolder(const std::string& folder) {
   const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (file < 0)
     return false;
-  const bool synced = ::fsync(file) == 0;
+  // A file system that cannot sync a folder says so with EINVAL, and keeps names by its own rules.
+  const bool synced = ::fsync(file) == 0 || errno == EINVAL;
   const int error = errno;
   ::close(file);
   errno = error;
