@@ -68,9 +68,10 @@ BackupCopy::BackupCopy(int file, const std::string& fileName) {
   cache = QFile::encodeName(
               QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
               .toStdString();
-  // A new account may have no cache folder yet; it is made as the user's own.
-  ::mkdir(cache.c_str(), 0700);
-  if (!(copy = copyIn(cache, file)))
+  // A new account may have no cache folder yet; it is made as the user's own, its name on the
+  // disk too.
+  if ((::mkdir(cache.c_str(), 0700) == 0 && !syncFolder(folderOf(cache))) ||
+      !(copy = copyIn(cache, file)))
     errorInCache = errno;
 }
 

@@ -32,6 +32,11 @@ std::optional<unsigned> keptFlagsOf(int file) {
 }
 
 bool giveKeptFlags(int file, unsigned flags) {
+  // A file that refuses changes would refuse its own text.
+  if ((flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0) {
+    errno = EPERM;
+    return false;
+  }
   const std::optional<unsigned> now = flagsOf(file);
   if (!now)
     return false;

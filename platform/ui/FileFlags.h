@@ -13,6 +13,7 @@ std::optional<unsigned> keptFlagsOf(int file);
 // for writing where the user may only write to the file.
 std::optional<unsigned> keptFlagsOf(const char* fileName);
 
-// Gives the open file `flags` as its kept flags, leaving its others as they are; false, errno
-// saying why, where the system refuses.
+// Gives the open file, a new one not written yet, `flags` as its kept flags, leaving its others as
+// they are; false, errno saying why, where the system refuses, and where the flags would make the
+// file refuse to be written (immutable, append-only).
 bool giveKeptFlags(int file, unsigned flags);
