@@ -24,13 +24,6 @@ std::optional<unsigned> flagsOf(int file) {
 }
 } // namespace
 
-std::optional<unsigned> keptFlagsOf(int file) {
-  const std::optional<unsigned> flags = flagsOf(file);
-  if (!flags)
-    return std::nullopt;
-  return *flags & kept;
-}
-
 bool giveKeptFlags(int file, unsigned flags) {
   // A file that refuses changes would refuse its own text.
   if ((flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0) {
@@ -53,9 +46,11 @@ std::optional<unsigned> keptFlagsOf(const char* fileName) {
     file = ::open(fileName, O_WRONLY | options);
   if (file < 0)
     return std::nullopt;
-  const std::optional<unsigned> flags = keptFlagsOf(file);
+  const std::optional<unsigned> flags = flagsOf(file);
   const int error = errno;
   ::close(file);
   errno = error;
-  return flags;
+  if (!flags)
+    return std::nullopt;
+  return *flags & kept;
 }

@@ -6,9 +6,6 @@
 // a user may set on a regular file. Flags that the file system sets by itself (such as ext4's
 // extents flag) are left out, and a file system that keeps no flags has none.
 
-// The kept flags of the open file; none, errno saying why, where they cannot be read.
-std::optional<unsigned> keptFlagsOf(int file);
-
 // The kept flags of the file named, read through a descriptor of its own: one for reading, or
 // for writing where the user may only write to the file.
 std::optional<unsigned> keptFlagsOf(const char* fileName);
