@@ -22,13 +22,17 @@ std::string inFolder(const std::string& folder, const std::string& name) {
 std::optional<std::string> newFilePlace(const char* fileName) {
   std::string place = fileName;
   for (int links = 0; links <= linkLimit; ++links) {
+    // A name that ends in a slash names a folder, which no file can be.
+    const std::size_t end = place.find_last_not_of('/') + 1;
+    const bool namesFolder = end < place.size();
+    place.resize(end);
     const std::size_t slash = place.find_last_of('/');
     const std::string name = slash == std::string::npos ? place : place.substr(slash + 1);
     const std::unique_ptr<char, decltype(&std::free)> folder(
         ::realpath(folderOf(place).c_str(), nullptr), &std::free);
     if (folder == nullptr)
       return std::nullopt;
-    if (name.empty() || name == "." || name == "..") {
+    if (namesFolder || name.empty() || name == "." || name == "..") {
       errno = EISDIR;
       return std::nullopt;
     }

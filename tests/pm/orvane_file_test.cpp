@@ -787,11 +787,13 @@ TEST_F(OrvaneFileTest, ANewFileThroughLinksIsMadeWhereTheSystemWouldMakeIt) {
     const char* name;
     const char* chosen;
     bool hasFolder;  // d/real/out, where the links lead
+    int error;       // what the system says, or 0 where the file is made there
   };
   const Case cases[] = {
-      {"a link in a linked folder", "d/alias/link.txt", true},
-      {"a chain of links", "d/chain.txt", true},
-      {"a place in a missing folder", "d/alias/link.txt", false},
+      {"a link in a linked folder", "d/alias/link.txt", true, 0},
+      {"a chain of links", "d/chain.txt", true, 0},
+      {"a place in a missing folder", "d/alias/link.txt", false, ENOENT},
+      {"a link that names a folder", "d/folder.txt", true, EISDIR},
   };
   setResult("Hi", 0);
   for (const Case& c : cases) {
@@ -805,14 +807,15 @@ TEST_F(OrvaneFileTest, ANewFileThroughLinksIsMadeWhereTheSystemWouldMakeIt) {
     ASSERT_EQ(::symlink("real/sub", path("d/alias").c_str()), 0);
     ASSERT_EQ(::symlink("../out/new.txt", path("d/real/sub/link.txt").c_str()), 0);
     ASSERT_EQ(::symlink("alias/link.txt", path("d/chain.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("real/out/new.txt/", path("d/folder.txt").c_str()), 0);
     const std::vector<ErrorBoxes::Seen> boxes =
         ErrorBoxes::answeredDuring([&] { saveWithButton(choose(c.chosen)); });
-    if (c.hasFolder) {
+    if (c.error == 0) {
       EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{});
       EXPECT_EQ(contents("d/real/out/new.txt"), "Hi\x1A");
       EXPECT_EQ(entriesOf(path("d/real/out")), QStringList{"new.txt"});
     } else {
-      EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{savingError(path(c.chosen), ENOENT)});
+      EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{savingError(path(c.chosen), c.error)});
     }
     EXPECT_EQ(entriesOf(path("d/out")), QStringList{});
   }
