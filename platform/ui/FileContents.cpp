@@ -50,6 +50,14 @@ bool listsNoAttributes(ssize_t namesLength) {
 // The temporary name of a new file, before it takes its own.
 constexpr const char* newFilePrefix = ".orvo-new-";
 
+// Puts the name of a new file, just put in place at `target`, on the disk; "" once it is there,
+// else the reason, which says that the file holds the new text.
+QString syncedInPlace(const std::string& target) {
+  if (syncFolder(folderOf(target)))
+    return QString();
+  return messageOf(LayerMessage::newTextNotOnDisk, {reasonOf(errno)});
+}
+
 // A missing file is made whole beside its place and then put there, so that no part of it ever
 // shows under its name. A symbolic link that leads to no file yet stays one: the file is made
 // where it leads.
@@ -59,9 +67,9 @@ QString writeNewFile(const char* fileName, std::string_view bytes) {
     return reasonOf(errno);
   NewFile file(folderOf(*target), newFilePrefix, 0666);
   if (!file.isOpen() || !writeAt(file.handle(), bytes, 0) || ::fsync(file.handle()) != 0 ||
-      !file.putInPlace(*target) || !syncFolder(folderOf(*target)))
+      !file.putInPlace(*target))
     return reasonOf(errno);
-  return QString();
+  return syncedInPlace(*target);
 }
 
 // Gives the open file the mode of `file`, set-ID bits included, which a write by a user other
@@ -107,9 +115,7 @@ std::optional<QString> replaceFile(const char* fileName, const struct stat& file
   // A mount point, a file of another file system or a refusal is written in place instead.
   if (!replacement.putInPlace(target))
     return std::nullopt;
-  if (!syncFolder(folderOf(target)))
-    return reasonOf(errno);
-  return QString();
+  return syncedInPlace(target);
 }
 
 // Reserves room for `length` bytes of the file, so that a full disk or quota fails the save
