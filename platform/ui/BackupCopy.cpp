@@ -6,17 +6,25 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstring>
 
 #include "FileBytes.h"
 
 namespace {
+// Reads up to `size` bytes at `at`, again where a signal cuts the call short.
+ssize_t readAt(int file, char* bytes, std::size_t size, off_t at) {
+  ssize_t got;
+  do
+    got = ::pread(file, bytes, size, at);
+  while (got < 0 && errno == EINTR);
+  return got;
+}
+
 // Copies all of `from` over the start of `to`; false, errno saying why, where a call fails.
 bool copyContents(int from, int to) {
   char chunk[1 << 16];
   for (off_t at = 0;;) {
-    const ssize_t got = ::pread(from, chunk, sizeof chunk, at);
-    if (got < 0 && errno == EINTR)
-      continue;
+    const ssize_t got = readAt(from, chunk, sizeof chunk, at);
     if (got < 0)
       return false;
     if (got == 0)
@@ -27,11 +35,27 @@ bool copyContents(int from, int to) {
   }
 }
 
-// A copy of `file` in `folder`; none, errno saying why, where it cannot be made whole.
+// Whether `a` and `b`, of one size, hold the same bytes; false where a read fails.
+bool sameContents(int a, int b) {
+  char chunkA[1 << 16], chunkB[1 << 16];
+  for (off_t at = 0;;) {
+    const ssize_t got = readAt(a, chunkA, sizeof chunkA, at);
+    if (got < 0 || readAt(b, chunkB, static_cast<std::size_t>(got), at) != got ||
+        std::memcmp(chunkA, chunkB, static_cast<std::size_t>(got)) != 0)
+      return false;
+    if (got == 0)
+      return true;
+    at += got;
+  }
+}
+
+// A copy of `file` in `folder`, its contents and its name on the disk; none, errno saying why,
+// where it cannot be made whole.
 std::unique_ptr<NewFile> copyIn(const std::string& folder, int file) {
   // Only the user may read the copy, whoever may read the file.
   auto copy = std::make_unique<NewFile>(folder, ".orvo-backup-", 0600);
-  if (copy->isOpen() && copyContents(file, copy->handle()) && ::fsync(copy->handle()) == 0)
+  if (copy->isOpen() && copyContents(file, copy->handle()) && ::fsync(copy->handle()) == 0 &&
+      syncFolder(folder))
     return copy;
   return nullptr;
 }
@@ -44,10 +68,17 @@ BackupCopy::BackupCopy(int file, const std::string& fileName) {
   cache = QFile::encodeName(
               QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
               .toStdString();
-  // A new account may have no cache folder yet; it is made as the user's own.
-  ::mkdir(cache.c_str(), 0700);
-  if (!(copy = copyIn(cache, file)))
+  // A new account may have no cache folder yet; it is made as the user's own, its name on the
+  // disk too.
+  if ((::mkdir(cache.c_str(), 0700) == 0 && !syncFolder(folderOf(cache))) ||
+      !(copy = copyIn(cache, file)))
     errorInCache = errno;
+}
+
+bool BackupCopy::matches(int file) const {
+  struct stat copied, now;
+  return ::fstat(copy->handle(), &copied) == 0 && ::fstat(file, &now) == 0 &&
+         copied.st_size == now.st_size && sameContents(copy->handle(), file);
 }
 
 bool BackupCopy::restoreInto(int file) const {

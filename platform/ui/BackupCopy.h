@@ -20,6 +20,8 @@ public:
   const std::string& cacheFolder() const { return cache; }
   int cacheError() const { return errorInCache; }
 
+  // Whether the file still holds exactly the copied contents.
+  bool matches(int file) const;
   // Makes the file hold the copied contents again, on the disk; false, errno saying why, where
   // that fails.
   bool restoreInto(int file) const;

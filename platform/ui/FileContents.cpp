@@ -6,18 +6,20 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "BackupCopy.h"
 #include "DeviceOutput.h"
 #include "FileBytes.h"
+#include "FileFlags.h"
 #include "LayerMessage.h"
 #include "NewFile.h"
+#include "NewFilePlace.h"
 #include "SignalHold.h"
 
 namespace {
@@ -48,51 +50,72 @@ bool listsNoAttributes(ssize_t namesLength) {
 // The temporary name of a new file, before it takes its own.
 constexpr const char* newFilePrefix = ".orvo-new-";
 
+// Puts the name of a new file, just put in place at `target`, on the disk; "" once it is there,
+// else the reason, which says that the file holds the new text.
+QString syncedInPlace(const std::string& target) {
+  if (syncFolder(folderOf(target)))
+    return QString();
+  return messageOf(LayerMessage::newTextNotOnDisk, {reasonOf(errno)});
+}
+
 // A missing file is made whole beside its place and then put there, so that no part of it ever
 // shows under its name. A symbolic link that leads to no file yet stays one: the file is made
 // where it leads.
 QString writeNewFile(const char* fileName, std::string_view bytes) {
-  QFileInfo place(QFile::decodeName(fileName));
-  for (int depth = 0; depth < 40 && place.isSymLink(); ++depth)
-    place.setFile(place.symLinkTarget());
-  const std::string target = QFile::encodeName(place.filePath()).toStdString();
-  NewFile file(folderOf(target), newFilePrefix, 0666);
-  if (!file.isOpen() || !writeAt(file.handle(), bytes, 0) || ::fsync(file.handle()) != 0 ||
-      !file.putInPlace(target))
+  const std::optional<std::string> target = newFilePlace(fileName);
+  if (!target)
     return reasonOf(errno);
-  return QString();
+  NewFile file(folderOf(*target), newFilePrefix, 0666);
+  if (!file.isOpen() || !writeAt(file.handle(), bytes, 0) || ::fsync(file.handle()) != 0 ||
+      !file.putInPlace(*target))
+    return reasonOf(errno);
+  return syncedInPlace(*target);
+}
+
+// Gives the open file the mode of `file`, set-ID bits included, which a write by a user other
+// than root clears, and which only the file's owner may give; whether fstat then sees the owner,
+// group and mode of `file`.
+bool takesLookOf(int made, const struct stat& file) {
+  struct stat status;
+  return ::fchmod(made, file.st_mode & 07777) == 0 && ::fstat(made, &status) == 0 &&
+         status.st_uid == file.st_uid && status.st_gid == file.st_gid &&
+         status.st_mode == file.st_mode;
 }
 
 // Replaces an existing file by a new one made beside it, where the new one is seen to be the same
-// file: one name, the same owner, group and permissions, and no access list or other extended
-// attribute on either. Nothing where it cannot be, so that the file is written in place; else the
-// reason the save failed, or "" once the new file is in place.
+// file: one name, the same owner, group, permissions and flags, and no access list or other
+// extended attribute on either. Nothing where it cannot be, so that the file is written in place;
+// else the reason the save failed, or "" once the new file is in place.
 std::optional<QString> replaceFile(const char* fileName, const struct stat& file,
                                    std::string_view bytes) {
   if (file.st_nlink != 1 || !listsNoAttributes(::listxattr(fileName, nullptr, 0)))
     return std::nullopt;
+  const std::optional<unsigned> flags = keptFlagsOf(fileName);
   // A symbolic link stays one: the new file takes the place of the file that it leads to.
-  char* resolved = ::realpath(fileName, nullptr);
-  if (resolved == nullptr)
+  const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(fileName, nullptr),
+                                                              &std::free);
+  if (!flags || resolved == nullptr)
     return std::nullopt;
-  const std::string target = resolved;
-  std::free(resolved);
+  const std::string target = resolved.get();
   // What a new file gets differs between file systems and folders (a group passed on, a default
-  // access list), so it is given the file's owner, group and mode, and then looked at.
+  // access list, flags passed on), so it is given the file's owner, group, flags and mode, and
+  // then looked at.
   NewFile replacement(folderOf(target), newFilePrefix, 0600);
   const int made = replacement.handle();
-  struct stat status;
   if (!replacement.isOpen() || ::fchown(made, file.st_uid, file.st_gid) != 0 ||
-      ::fchmod(made, file.st_mode & 07777) != 0 || ::fstat(made, &status) != 0 ||
-      status.st_uid != file.st_uid || status.st_gid != file.st_gid ||
-      status.st_mode != file.st_mode || !listsNoAttributes(::flistxattr(made, nullptr, 0)))
+      !giveKeptFlags(made, *flags) || !takesLookOf(made, file) ||
+      !listsNoAttributes(::flistxattr(made, nullptr, 0)))
     return std::nullopt;
-  if (!writeAt(made, bytes, 0) || ::fsync(made) != 0)
+  if (!writeAt(made, bytes, 0))
+    return reasonOf(errno);
+  if (!takesLookOf(made, file))  // the write took set-ID bits away, for good
+    return std::nullopt;
+  if (::fsync(made) != 0)
     return reasonOf(errno);
   // A mount point, a file of another file system or a refusal is written in place instead.
   if (!replacement.putInPlace(target))
     return std::nullopt;
-  return QString();
+  return syncedInPlace(target);
 }
 
 // Reserves room for `length` bytes of the file, so that a full disk or quota fails the save
@@ -117,7 +140,8 @@ bool reserveRoom(int file, off_t length, off_t oldLength) {
 
 // Writes over an existing file's own contents once a copy of them is on the disk. A failure puts
 // them back from the copy; where that fails too, or the program ends in the middle, the copy
-// stays.
+// stays. The file keeps its mode where the user owns it: for another user, a write takes the
+// set-ID bits away for good.
 QString writeInPlace(const char* fileName, std::string_view bytes) {
   const Descriptor file{::open(fileName, O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK)};
   struct stat status;
@@ -133,15 +157,23 @@ QString writeInPlace(const char* fileName, std::string_view bytes) {
   const auto length = static_cast<off_t>(bytes.size());
   if (!reserveRoom(file.number, length, status.st_size))
     return reasonOf(errno);
-  if (writeAt(file.number, bytes, 0) && ::ftruncate(file.number, length) == 0 &&
-      ::fsync(file.number) == 0)
+  const bool written = writeAt(file.number, bytes, 0) && ::ftruncate(file.number, length) == 0;
+  const int writeError = errno;
+  takesLookOf(file.number, status);  // the set-ID bits that a write took away
+  if (written && ::fsync(file.number) == 0)
     return QString();
-  const QString reason = reasonOf(errno);
-  if (copy.restoreInto(file.number))
+  const QString reason = reasonOf(written ? errno : writeError);
+  // A write that changed nothing, as where every write is refused, leaves nothing to put back.
+  if (copy.matches(file.number))
+    return reason;
+  const bool restored = copy.restoreInto(file.number);
+  const int restoreError = errno;
+  takesLookOf(file.number, status);  // the set-ID bits that a write took away
+  if (restored)
     return reason;
   copy.keep();
   return messageOf(LayerMessage::oldContentsKept,
-                   {reason, reasonOf(errno), shownName(copy.path().c_str())});
+                   {reason, reasonOf(restoreError), shownName(copy.path().c_str())});
 }
 
 // A device or a pipe has nothing to keep: it is emptied and written.

@@ -43,3 +43,15 @@ std::string folderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
+
+bool syncFolder(const std::string& folder) {
+  const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (file < 0)
+    return false;
+  // A file system that cannot sync a folder says so with EINVAL, and keeps names by its own rules.
+  const bool synced = ::fsync(file) == 0 || errno == EINVAL;
+  const int error = errno;
+  ::close(file);
+  errno = error;
+  return synced;
+}

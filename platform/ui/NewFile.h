@@ -33,3 +33,7 @@ private:
 
 // The folder that holds `path`.
 std::string folderOf(const std::string& path);
+
+// Puts the names made, renamed or removed in `folder` on the disk, so that a power cut cannot
+// undo them; false, errno saying why, where that fails.
+bool syncFolder(const std::string& folder);

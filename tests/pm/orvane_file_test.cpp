@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -658,5 +660,181 @@ TEST_F(OrvaneFileTest, AFileKeepsItsGroupWhateverGroupANewFileWouldGet) {
   }
   if (!grpid.isMounted())
     GTEST_SKIP() << "only the set-group-id folder was tried: " << grpid.failure();
+}
+
+// A write by a user other than root takes the set-user-id and set-group-id bits away; the owner's
+// save gives them back, on both routes. Another user's save goes ahead as the system allows,
+// which keeps the permissions without those bits.
+TEST_F(OrvaneFileTest, ASaveByAnOrdinaryUserKeepsTheSetIdBitsOfTheirFile) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs root, to save as another user and to give files to them";
+  struct Case {
+    const char* name;
+    uid_t owner;
+    mode_t mode;
+    const char* otherName;  // a second link, so that it is written in place
+    mode_t saved;
+  };
+  const Case cases[] = {
+      {"set-user-id.txt", nobody, 04755, nullptr, 04755},
+      {"set-group-id.txt", nobody, 02775, "other name.txt", 02775},
+      {"root's.txt", 0, 04666, nullptr, 0666},
+  };
+  ASSERT_EQ(::chmod(directory.path().toLocal8Bit().constData(), 0755), 0);
+  const std::string folder = path("nobody's");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  ASSERT_EQ(::chown(folder.c_str(), nobody, nogroup), 0);
+  setResult("Hi", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = folder + "/" + c.name;
+    writeAt(file, "an older and longer text");
+    ASSERT_EQ(::chown(file.c_str(), c.owner, nogroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
+    if (c.otherName != nullptr) {
+      ASSERT_EQ(::link(file.c_str(), (folder + "/" + c.otherName).c_str()), 0);
+    }
+    const QStringList before = entriesOf(folder);
+    std::vector<ErrorBoxes::Seen> boxes;
+    {
+      const ActingAs user(nobody, nogroup);
+      boxes = ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); });
+    }
+    EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{});
+    EXPECT_EQ(contentsAt(file), "Hi\x1A");
+    struct stat status;
+    ASSERT_EQ(::stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode, S_IFREG | c.saved) << std::oct << status.st_mode;
+    EXPECT_EQ(status.st_uid, c.owner);
+    EXPECT_EQ(entriesOf(folder), before);
+  }
+}
+
+// The flags that chattr sets (here no dump and no access time) stay the file's own, whatever a
+// new file would get from its folder.
+TEST_F(OrvaneFileTest, ASavedFileKeepsItsFlags) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs root, to mount a small file system";
+  const SmallDisk disk("ext4", 8, {}, "");
+  if (!disk.isMounted())
+    GTEST_SKIP() << disk.failure();
+  const auto flagsOf = [](const std::string& name) {
+    const int file = ::open(name.c_str(), O_RDONLY);
+    int flags = -1;
+    ::ioctl(file, FS_IOC_GETFLAGS, &flags);
+    ::close(file);
+    return flags;
+  };
+  const auto setFlags = [&flagsOf](const std::string& name, int added) {
+    const int file = ::open(name.c_str(), O_RDONLY);
+    int flags = flagsOf(name) | added;
+    const int set = ::ioctl(file, FS_IOC_SETFLAGS, &flags);
+    ::close(file);
+    return set;
+  };
+  struct Case {
+    const char* name;
+    int fileFlags;
+    int folderFlags;  // passed on to new files
+  };
+  const Case cases[] = {
+      {"no dump and no access time", FS_NODUMP_FL | FS_NOATIME_FL, 0},
+      {"none, in a folder that passes no access time on", 0, FS_NOATIME_FL},
+  };
+  setResult("Hi", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = disk.path(c.name), file = folder + "/file.txt";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    writeAt(file, "an older and longer text");
+    ASSERT_EQ(setFlags(file, c.fileFlags), 0) << std::strerror(errno);
+    ASSERT_EQ(setFlags(folder, c.folderFlags), 0) << std::strerror(errno);
+    const int before = flagsOf(file);
+    EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); }),
+              std::vector<ErrorBoxes::Seen>{});
+    EXPECT_EQ(contentsAt(file), "Hi\x1A");
+    EXPECT_EQ(flagsOf(file), before) << std::hex << flagsOf(file) << " instead of " << before;
+    EXPECT_EQ(entriesOf(folder), QStringList{"file.txt"});
+  }
+}
+
+// A link that leads to no file yet is followed as the system follows it: a relative one from the
+// folder that really holds it, here reached through a linked folder, as `echo x > name` would.
+TEST_F(OrvaneFileTest, ANewFileThroughLinksIsMadeWhereTheSystemWouldMakeIt) {
+  struct Case {
+    const char* name;
+    const char* chosen;
+    bool hasFolder;  // d/real/out, where the links lead
+    int error;       // what the system says, or 0 where the file is made there
+  };
+  const Case cases[] = {
+      {"a link in a linked folder", "d/alias/link.txt", true, 0},
+      {"a chain of links", "d/chain.txt", true, 0},
+      {"a place in a missing folder", "d/alias/link.txt", false, ENOENT},
+      {"a link that names a folder", "d/folder.txt", true, EISDIR},
+  };
+  setResult("Hi", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(directory.filePath("d")).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(directory.filePath("d/real/sub")));
+    ASSERT_TRUE(QDir().mkpath(directory.filePath("d/out")));
+    if (c.hasFolder) {
+      ASSERT_TRUE(QDir().mkpath(directory.filePath("d/real/out")));
+    }
+    ASSERT_EQ(::symlink("real/sub", path("d/alias").c_str()), 0);
+    ASSERT_EQ(::symlink("../out/new.txt", path("d/real/sub/link.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("alias/link.txt", path("d/chain.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("real/out/new.txt/", path("d/folder.txt").c_str()), 0);
+    const std::vector<ErrorBoxes::Seen> boxes =
+        ErrorBoxes::answeredDuring([&] { saveWithButton(choose(c.chosen)); });
+    if (c.error == 0) {
+      EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{});
+      EXPECT_EQ(contents("d/real/out/new.txt"), "Hi\x1A");
+      EXPECT_EQ(entriesOf(path("d/real/out")), QStringList{"new.txt"});
+    } else {
+      EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{savingError(path(c.chosen), c.error)});
+    }
+    EXPECT_EQ(entriesOf(path("d/out")), QStringList{});
+  }
+}
+
+// A power cut shortly after a save that showed no box, before the file system commits its journal
+// by itself: once mounted again, the disk holds the saved text under the file's name.
+TEST_F(OrvaneFileTest, ASaveThatShowedNoBoxSurvivesAPowerCut) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs root, to mount a small file system and to cut its power";
+  // Committed by itself only after a minute, far beyond the test.
+  SmallDisk disk("ext4", 8, {}, "commit=60");
+  if (!disk.isMounted())
+    GTEST_SKIP() << disk.failure();
+  constexpr unsigned long shutDown = _IOR('X', 125, std::uint32_t);  // EXT4_IOC_SHUTDOWN
+  constexpr std::uint32_t withoutFlushingTheLog = 2;                 // EXT4_GOING_FLAGS_NOLOGFLUSH
+  struct Case {
+    const char* name;
+    const char* old;  // none: no such file
+  };
+  const Case cases[] = {{"new.txt", nullptr}, {"replaced.txt", "an older and longer text"}};
+  setResult("Hi", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = disk.path(c.name);
+    if (c.old != nullptr)
+      writeAt(file, c.old);
+    const int root = ::open(disk.path("").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(::syncfs(root), 0);
+    EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); }),
+              std::vector<ErrorBoxes::Seen>{});
+    std::uint32_t how = withoutFlushingTheLog;
+    const int cut = ::ioctl(root, shutDown, &how);
+    const int error = errno;
+    ::close(root);
+    if (cut != 0)
+      GTEST_SKIP() << "the power of the disk cannot be cut here: " << std::strerror(error);
+    ASSERT_TRUE(disk.mountAgain());
+    EXPECT_EQ(contentsAt(file), "Hi\x1A");
+    const QStringList entries = entriesOf(disk.path(""));
+    EXPECT_EQ(entries.filter(".orvo-"), QStringList{}) << entries.join(", ").toStdString();
+  }
 }
 } // namespace

@@ -22,8 +22,8 @@ class SmallDisk {
 public:
   // A tmpfs of `size`, such as "64k".
   explicit SmallDisk(const char* size) {
-    const std::string options = std::string("size=") + size + ",mode=0755";
-    mounted = inPrivateMounts() && ::mount("tmpfs", root.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    const std::string tmpfsOptions = std::string("size=") + size + ",mode=0755";
+    mounted = inPrivateMounts() && ::mount("tmpfs", root.c_str(), "tmpfs", 0, tmpfsOptions.c_str()) == 0;
     if (!mounted)
       whyNot = std::string("no tmpfs may be mounted here: ") + std::strerror(errno);
   }
@@ -31,7 +31,6 @@ public:
   // `makeOptions` and mounted through a loop device with `mountOptions`.
   SmallDisk(const char* type, int megabytes, const QStringList& makeOptions,
             const QString& mountOptions) {
-    const QString image = directory.filePath("image");
     QFile file(image);
     if (!file.open(QIODevice::WriteOnly) || !file.resize(qint64(megabytes) << 20)) {
       whyNot = "no image file";
@@ -46,8 +45,8 @@ public:
       whyNot = std::string("no mount namespace may be made here: ") + std::strerror(errno);
       return;
     }
-    mounted = QProcess::execute("mount", {"-o", "loop," + mountOptions, image,
-                                          QString::fromStdString(root)}) == 0;
+    options = "loop," + mountOptions;
+    mounted = mountImage();
     if (mounted)
       ::chmod(root.c_str(), 0755);
     else
@@ -61,6 +60,12 @@ public:
   SmallDisk& operator=(const SmallDisk&) = delete;
 
   bool isMounted() const { return mounted; }
+  // Unmounts a disk made on an image and mounts the image again, as after a restart: what its
+  // journal holds is then replayed. False where that fails.
+  bool mountAgain() {
+    mounted = ::umount2(root.c_str(), 0) == 0 && mountImage();
+    return mounted;
+  }
   // Why the disk is not mounted, for a test that skips.
   const std::string& failure() const { return whyNot; }
   std::string path(const std::string& name) const { return root + "/" + name; }
@@ -86,9 +91,15 @@ public:
 
 private:
   QTemporaryDir directory;
+  const QString image = directory.filePath("image");
+  QString options;
   std::string root = makeRoot();
   bool mounted = false;
   std::string whyNot;
+
+  bool mountImage() const {
+    return QProcess::execute("mount", {"-o", options, image, QString::fromStdString(root)}) == 0;
+  }
 
   std::string makeRoot() const {
     ::chmod(directory.path().toLocal8Bit().constData(), 0755);

@@ -163,6 +163,36 @@ TEST_F(MultiLineEditFileTest, AnInPlaceSaveThatFailsAtTheCutLeavesTheOldTextWhol
   }
 }
 
+// A write in place that changed nothing, here because the file held the saved text already, and
+// then failed: the file is as it was, so the reason says only why, and no copy stays.
+TEST_F(MultiLineEditFileTest, AnInPlaceSaveThatFailedButChangedNothingSaysOnlyWhy) {
+  const std::string file = path("linked.txt");
+  const QByteArray olds[] = {"Hi\x1A", "Hi\x1A and more"};
+  field.insert("Hi");
+  for (const QByteArray& old : olds) {
+    SCOPED_TRACE(old.toStdString());
+    write(file, old);
+    ASSERT_EQ(::link(file.c_str(), path("other name").c_str()), 0);
+    const std::optional<SystemCallTrap::Run> run =
+        SystemCallTrap{SYS_ftruncate, SECCOMP_RET_ERRNO | EIO}.run([&]() -> std::string {
+          try {
+            ICurrentApplication::current().setResourceLibrary("qkva_r3u");
+            field.exportToFile(file.c_str());
+            return "saved";
+          } catch (const IAccessError& error) {
+            return error.text();
+          }
+        });
+    if (!run)
+      GTEST_SKIP() << "no system call may be trapped here";
+    EXPECT_EQ(run->report, "The file " + file + " cannot be saved: Input/output error.");
+    EXPECT_EQ(contents(file), old);
+    EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files | QDir::Hidden).join(", "),
+              "linked.txt, other name");
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(path("other name"))));
+  }
+}
+
 TEST_F(MultiLineEditFileTest, ImportOfNoTextFailsAndInsertsNothing) {
   write(path("empty.txt"), "");
   write(path("one.txt"), "\x1A");
