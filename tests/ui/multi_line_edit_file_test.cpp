@@ -34,6 +34,20 @@ protected:
     target.write(bytes);
   }
 
+  // Saves the field to `file` in a child process under `trap`; the report is "saved" or the
+  // error's text.
+  std::optional<SystemCallTrap::Run> saveUnder(const SystemCallTrap& trap, const std::string& file) {
+    return trap.run([&]() -> std::string {
+      try {
+        ICurrentApplication::current().setResourceLibrary("qkva_r3u");
+        field.exportToFile(file.c_str());
+        return "saved";
+      } catch (const IAccessError& error) {
+        return error.text();
+      }
+    });
+  }
+
   QTemporaryDir directory;
   IMultiLineEdit field{1, IWindow::desktopWindow(), IWindow::desktopWindow()};
 };
@@ -142,16 +156,7 @@ TEST_F(MultiLineEditFileTest, AnInPlaceSaveThatFailsAtTheCutLeavesTheOldTextWhol
     ASSERT_TRUE(QDir().mkpath(directory.filePath("日本€")));
     write(file, old);
     ASSERT_EQ(::link(file.c_str(), path("other name").c_str()), 0);
-    const std::optional<SystemCallTrap::Run> run =
-        SystemCallTrap{SYS_ftruncate, c.answer}.run([&]() -> std::string {
-          try {
-            ICurrentApplication::current().setResourceLibrary("qkva_r3u");
-            field.exportToFile(file.c_str());
-            return "saved";
-          } catch (const IAccessError& error) {
-            return error.text();
-          }
-        });
+    const std::optional<SystemCallTrap::Run> run = saveUnder({SYS_ftruncate, c.answer}, file);
     if (!run)
       GTEST_SKIP() << "no system call may be trapped here";
     EXPECT_EQ(WIFSIGNALED(run->status), c.answer == SECCOMP_RET_KILL_PROCESS);
@@ -174,15 +179,7 @@ TEST_F(MultiLineEditFileTest, AnInPlaceSaveThatFailedButChangedNothingSaysOnlyWh
     write(file, old);
     ASSERT_EQ(::link(file.c_str(), path("other name").c_str()), 0);
     const std::optional<SystemCallTrap::Run> run =
-        SystemCallTrap{SYS_ftruncate, SECCOMP_RET_ERRNO | EIO}.run([&]() -> std::string {
-          try {
-            ICurrentApplication::current().setResourceLibrary("qkva_r3u");
-            field.exportToFile(file.c_str());
-            return "saved";
-          } catch (const IAccessError& error) {
-            return error.text();
-          }
-        });
+        saveUnder({SYS_ftruncate, SECCOMP_RET_ERRNO | EIO}, file);
     if (!run)
       GTEST_SKIP() << "no system call may be trapped here";
     EXPECT_EQ(run->report, "The file " + file + " cannot be saved: Input/output error.");
