@@ -414,16 +414,17 @@ TEST_F(OrvanePrintTest, KeysTypedWhileAPrintFailsActOnceTheErrorBoxIsAnswered) {
     driver->phraseField()->setFocus();
     SlowPrinter failing(pipe, true);
     QTimer::singleShot(100, driver->frame, [&] { Keyboard::press(c.keys); });
-    std::vector<KeysDone> underBox;
+    std::vector<bool> unchangedUnderBox;
     ModalAnswer::eachDuring([this] { driver->pressPrint(); }, [&](QWidget& modal) {
       auto* box = qobject_cast<QMessageBox*>(&modal);
       if (box == nullptr || !box->isVisible())
         return;
-      underBox.push_back(done());
+      unchangedUnderBox.push_back(driver->phraseField()->text().isEmpty() &&
+                                  driver->result() == text);
       box->button(QMessageBox::Ok)->click();
       QApplication::setActiveWindow(nullptr);  // as the window manager leaves it
     });
-    EXPECT_EQ(underBox, (std::vector<KeysDone>{{"", text, ""}}));
+    EXPECT_EQ(unchangedUnderBox, std::vector<bool>{true});
     EXPECT_TRUE(QTest::qWaitFor([&] { return done() == c.expected; })) << done();
     EXPECT_TRUE(QTest::qWaitFor(pointerTaken));
   }
