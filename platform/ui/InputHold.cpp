@@ -181,7 +181,6 @@ static bool refused(QEvent* event) {
   case QEvent::TouchUpdate:
   case QEvent::TouchEnd:
   case QEvent::TabletPress:
-  case QEvent::TabletMove:
   case QEvent::TabletRelease:
     break;
   case QEvent::DragEnter:
@@ -219,6 +218,7 @@ void HeldInput::noteWindowChange(QObject* receiver, const QEvent* event) {
     modalGone = true;
     if (receiver == inTheWay) {
       stopWaiting();
+      qApp->installEventFilter(this);  // keys typed from now on go behind the kept ones
       handOnLater();
     }
   } else if (event->type() == QEvent::WindowActivate && receiver == activating) {
