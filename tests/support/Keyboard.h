@@ -51,7 +51,7 @@ private:
     if (key.key() == Qt::Key_Menu) {
       QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos(),
                                 key.keyboardModifiers());
-      QSpontaneKeyEvent::setSpontaneous(&request);
+      QSpontaneKeyEvent::setSpontaneous(&request);  // from the window system, as the keys are
       qApp->notify(window, &request);
     }
     QTest::keyClick(window, key.key(), key.keyboardModifiers());
