@@ -8,10 +8,14 @@ class HeldInput;
 // - keys (and text from an input method) are kept, and handed on once the hold has ended and no
 //   modal window stands in their way: one at a time, each to where the keyboard is by then, so
 //   that a focus move, a shortcut or a pop-up menu that one of them brings about has taken
-//   effect before the next;
-// - clicks, the wheel, pop-up requests of the pointer and drops are refused;
-// - a request to close a window is kept and carried out after the keys.
-// Holds may nest; the pointer and the input go back to normal when the outermost one ends.
+//   effect before the next; the window they were typed into is active again for them;
+// - clicks, the wheel, pop-up requests of the pointer and drops are refused before the toolkit
+//   acts on them: no focus moves, no button is pressed;
+// - a request to close a window is kept with the keys and acts as it would have after those
+//   before it: refused where they opened a modal window, else carried out after the keys.
+// Until the last kept key has gone on, keys typed meanwhile are kept behind it and clicks are
+// refused. Holds may nest; the pointer and the input go back to normal when the outermost one
+// ends.
 // Input is held here rather than left in the window system's queue while the program waits
 // (QEventLoop::ExcludeUserInputEvents): from there clicks would act once the wait is over, and
 // keys and close requests would be lost to an error box that follows it, which blocks the window

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <fcntl.h>
@@ -25,6 +28,7 @@
 #include "DeviceFiles.h"
 #include "DeviceOverride.h"
 #include "ErrorBoxes.h"
+#include "FileDialogAnswer.h"
 #include "FileSizeLimit.h"
 #include "ModalAnswer.h"
 #include "ExpectedBanners.h"
@@ -38,9 +42,45 @@ const std::string hiBannerSent = std::regex_replace(hiBanner, std::regex("\n"), 
 using Printed = DeviceFiles::Printed;
 using Box = ErrorBoxes::Seen;
 
+// Whether the program takes the pointer's input again, as it does once the keys kept during a
+// wait have all gone on: a wheel turn that the window system sends to a control reaches it.
+bool pointerTaken() {
+  struct Control : QWidget {
+    bool turned = false;
+    void wheelEvent(QWheelEvent*) override { turned = true; }
+  } control;
+  QWheelEvent turn(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&turn);
+  qApp->notify(&control, &turn);
+  return control.turned;
+}
+
+// What keys change in the window: the phrase, the result field and the control that has the
+// keyboard.
+struct KeysDone {
+  std::string phrase;
+  std::string result;
+  std::string focus;
+  bool operator==(const KeysDone& other) const {
+    return phrase == other.phrase && result == other.result && focus == other.focus;
+  }
+  friend std::ostream& operator<<(std::ostream& out, const KeysDone& done) {
+    return out << "phrase \"" << done.phrase << "\", result of " << done.result.size()
+               << " bytes beginning \"" << done.result.substr(0, 20) << "\", focus on "
+               << done.focus;
+  }
+};
+
 // The main window with each device pointed at a file of its own in a fresh directory.
 class OrvanePrintTest : public OrvaneWindowFixture {
 protected:
+  KeysDone done() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return KeysDone{driver->phraseField()->text().toStdString(), driver->result(),
+                    focus == nullptr ? "" : focus->objectName().toStdString()};
+  }
+
   DeviceFiles devices;
 };
 
@@ -306,24 +346,9 @@ TEST_F(OrvanePrintTest, WhileADeviceIsSlowTheWindowPaintsAndHoldsTheUsersInput) 
     EXPECT_TRUE(during.result == text);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor(c.actedAfter));
+    EXPECT_TRUE(QTest::qWaitFor(pointerTaken));  // once the last kept key has gone on
   }
 }
-
-// What keys change in the window: the phrase, the result field and the control that has the
-// keyboard.
-struct KeysDone {
-  std::string phrase;
-  std::string result;
-  std::string focus;
-  bool operator==(const KeysDone& other) const {
-    return phrase == other.phrase && result == other.result && focus == other.focus;
-  }
-  friend std::ostream& operator<<(std::ostream& out, const KeysDone& done) {
-    return out << "phrase \"" << done.phrase << "\", result of " << done.result.size()
-               << " bytes beginning \"" << done.result.substr(0, 20) << "\", focus on "
-               << done.focus;
-  }
-};
 
 // Keys typed while a print waits on a slow device act once it is done as the same keys act
 // without a wait: one after another, each where the keyboard is by then, with a focus move, a
@@ -336,11 +361,6 @@ TEST_F(OrvanePrintTest, KeysTypedWhileADeviceIsSlowActInTurnAsWithoutAWait) {
   while (text.size() < 30000)
     text += "**********************************************************************\n";
   const std::size_t sentSize = text.size() + std::count(text.begin(), text.end(), '\n') + 3;
-  const auto done = [this] {
-    const QWidget* focus = QApplication::focusWidget();
-    return KeysDone{driver->phraseField()->text().toStdString(), driver->result(),
-                    focus == nullptr ? "" : focus->objectName().toStdString()};
-  };
   struct Case {
     const char* name;
     QWidget* focus;
@@ -380,28 +400,164 @@ TEST_F(OrvanePrintTest, KeysTypedWhileADeviceIsSlowActInTurnAsWithoutAWait) {
         Keyboard::press(c.keys);
       }
       EXPECT_TRUE(QTest::qWaitFor([&] { return done() == c.expected; })) << done();
+      EXPECT_TRUE(QTest::qWaitFor(pointerTaken));  // once the last kept key has gone on
     }
   }
 }
 
 // Keys typed while a print waits on a device that then fails go on once the user has answered
-// the error box, not into the window under it.
+// the error box, not into the window under it, and in the window they were typed into: a
+// window manager may leave no window active once the box has gone, where a mnemonic or a menu
+// letter would otherwise be typed as text.
 TEST_F(OrvanePrintTest, KeysTypedWhileAPrintFailsActOnceTheErrorBoxIsAnswered) {
   const std::string pipe = devices.path("failing").toStdString();
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const DeviceOverride printer("PRN", pipe);
-  driver->bannerEdit()->setPlainText(QString(30000, 'x'));
-  SlowPrinter failing(pipe, true);
-  QTimer::singleShot(100, driver->frame, [this] { QTest::keyClicks(driver->phraseField(), "Hi"); });
-  std::vector<std::string> phraseUnderBox;
-  ModalAnswer::eachDuring([this] { driver->pressPrint(); }, [&](QWidget& modal) {
-    auto* box = qobject_cast<QMessageBox*>(&modal);
-    if (box == nullptr || !box->isVisible())
-      return;
-    phraseUnderBox.push_back(driver->phraseField()->text().toStdString());
-    box->button(QMessageBox::Ok)->click();
+  const std::string text(30000, 'x');
+  struct Case {
+    const char* name;
+    std::vector<Keyboard::Keys> keys;
+    KeysDone expected;
+  };
+  const Case cases[] = {
+      {"letters", {"Hi"}, {"Hi", text, "15017"}},
+      {"Generate's mnemonic", {"Hi", Qt::ALT | Qt::Key_G}, {"Hi", hiBanner + text, "15017"}},
+      {"Tab, the menu key, then Cut all's letter", {Qt::Key_Tab, Qt::Key_Menu, "u"},
+       {"", "", "15018"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver->frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+    driver->phraseField()->clear();
+    driver->bannerEdit()->setPlainText(QString::fromStdString(text));
+    driver->phraseField()->setFocus();
+    SlowPrinter failing(pipe, true);
+    QTimer::singleShot(100, driver->frame, [&] { Keyboard::press(c.keys); });
+    std::vector<bool> unchangedUnderBox;
+    ModalAnswer::eachDuring([this] { driver->pressPrint(); }, [&](QWidget& modal) {
+      auto* box = qobject_cast<QMessageBox*>(&modal);
+      if (box == nullptr || !box->isVisible())
+        return;
+      unchangedUnderBox.push_back(driver->phraseField()->text().isEmpty() &&
+                                  driver->result() == text);
+      box->button(QMessageBox::Ok)->click();
+      QApplication::setActiveWindow(nullptr);  // as the window manager leaves it
+    });
+    EXPECT_EQ(unchangedUnderBox, std::vector<bool>{true});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done() == c.expected; })) << done();
+    EXPECT_TRUE(QTest::qWaitFor(pointerTaken));
+  }
+}
+
+// Keys typed through the end of a wait, as a quick typist does, go on behind those kept during
+// it: every key acts once, in the order typed.
+TEST_F(OrvanePrintTest, KeysTypedThroughTheEndOfAWaitActInTheOrderTyped) {
+  const std::string pipe = devices.path("slow").toStdString();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const DeviceOverride printer("PRN", pipe);
+  driver->bannerEdit()->setPlainText(QString(30000, '*'));
+  driver->frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+  driver->phraseField()->setFocus();
+  std::string letters;
+  while (letters.size() < 200)
+    letters += static_cast<char>('a' + letters.size() % 26);
+  std::size_t typed = 0;
+  const auto typeNext = [&] { Keyboard::press({letters.substr(typed++, 1).c_str()}); };
+  // Half while the print waits; the rest one in each pass of the event loop from the moment it
+  // is done, while the kept keys go on.
+  QTimer::singleShot(0, driver->frame, [&] {
+    while (typed < letters.size() / 2)
+      typeNext();
   });
-  EXPECT_EQ(phraseUnderBox, std::vector<std::string>{""});
-  EXPECT_TRUE(QTest::qWaitFor([this] { return driver->phraseField()->text() == "Hi"; }));
+  QTimer typing;
+  QObject::connect(&typing, &QTimer::timeout, [&] {
+    if (typed < letters.size())
+      typeNext();
+  });
+  {
+    SlowPrinter device(pipe);
+    driver->pressPrint();
+    typing.start(0);
+  }
+  const KeysDone expected{letters, std::string(30000, '*'), "15017"};
+  EXPECT_TRUE(QTest::qWaitFor([&] { return done() == expected; })) << done().phrase;
+}
+
+// A click during a wait is refused as a modal window refuses it: it moves no keyboard focus,
+// and the next key goes where the keyboard was.
+TEST_F(OrvanePrintTest, AClickDuringAWaitLeavesTheKeyboardWhereItWas) {
+  const std::string pipe = devices.path("slow").toStdString();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const DeviceOverride printer("PRN", pipe);
+  const std::string text(30000, '*');
+  struct Case {
+    const char* name;
+    QWidget* focus;
+    QWidget* clicked;
+    KeysDone expected;
+  };
+  const Case cases[] = {
+      {"the phrase field has the keyboard", driver->phraseField(), driver->resultArea(),
+       {"q", text, "15017"}},
+      {"the result field has the keyboard", driver->bannerEdit(), driver->phraseField(),
+       {"", "q" + text, "15018"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver->frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+    driver->phraseField()->clear();
+    driver->bannerEdit()->setPlainText(QString::fromStdString(text));
+    c.focus->setFocus();
+    SlowPrinter device(pipe);
+    QTimer::singleShot(0, driver->frame, [&] {
+      QWindow* window = driver->frame->windowHandle();
+      QTest::mouseClick(window, Qt::LeftButton, {},
+                        window->mapFromGlobal(c.clicked->mapToGlobal(QPoint(5, 5))));
+      Keyboard::press({"q"});
+    });
+    driver->pressPrint();
+    EXPECT_EQ(device.received().size(), text.size() + 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done() == c.expected; })) << done();
+    EXPECT_TRUE(QTest::qWaitFor(pointerTaken));
+  }
+}
+
+// A request to close the window during a wait acts as it would have without the wait: after
+// keys that open a dialog, it comes while the dialog stands, and is refused.
+TEST_F(OrvanePrintTest, ACloseRequestAfterKeysThatOpenADialogIsRefused) {
+  const std::string pipe = devices.path("slow").toStdString();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const DeviceOverride printer("PRN", pipe);
+  driver->bannerEdit()->setPlainText(QString(30000, '*'));
+  driver->frame->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+  driver->phraseField()->setFocus();
+  FileDialogAnswer::Seen seen;
+  bool answered = false;
+  FileDialogAnswer::whenShown(
+      seen,
+      [&](QFileDialog& dialog) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        answered = true;
+      },
+      driver->frame);
+  const QPointer<QWidget> window(driver->frame);
+  {
+    SlowPrinter device(pipe);
+    QTimer::singleShot(0, driver->frame, [&] {
+      Keyboard::press({Qt::Key_Tab, Qt::Key_Menu, "s"});
+      window->windowHandle()->close();
+    });
+    driver->pressPrint();
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return answered || window.isNull(); }));
+  EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
+  QTest::qWait(100);  // where a close would have been carried out
+  ASSERT_FALSE(window.isNull());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 } // namespace

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyCombination>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -50,7 +51,8 @@ private:
     if (key.key() == Qt::Key_Menu) {
       QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos(),
                                 key.keyboardModifiers());
-      QApplication::sendEvent(window, &request);
+      QSpontaneKeyEvent::setSpontaneous(&request);  // from the window system, as the keys are
+      qApp->notify(window, &request);
     }
     QTest::keyClick(window, key.key(), key.keyboardModifiers());
     waitForTheButtons();
