@@ -333,11 +333,16 @@ bool HeldInput::activeWhereTyped(QWidget* window) {
 
 // A close request kept with the keys acts as it would have then: where the keys before it
 // opened a modal window in its way, it is refused; otherwise the window closes once the keys
-// are done.
+// typed before it are done, and those typed into it after it are dropped.
 void HeldInput::closeAsThen(QWidget* window) {
-  if (window != nullptr && !blockedByModal(window) &&
-      std::find(closing.begin(), closing.end(), window) == closing.end())
+  if (window == nullptr || blockedByModal(window))
+    return;
+  if (std::find(closing.begin(), closing.end(), window) == closing.end())
     closing.emplace_back(window);
+  // Keys typed into the window after the request would have found it closed.
+  kept.erase(std::remove_if(kept.begin(), kept.end(),
+                            [window](const Kept& key) { return key.window == window; }),
+             kept.end());
 }
 
 // Hands the keys on one at a time, each from a pass of the event loop of its own, so that what

@@ -12,7 +12,8 @@ class HeldInput;
 // - clicks, the wheel, pop-up requests of the pointer and drops are refused before the toolkit
 //   acts on them: no focus moves, no button is pressed;
 // - a request to close a window is kept with the keys and acts as it would have after those
-//   before it: refused where they opened a modal window, else carried out after the keys.
+//   before it: refused where they opened a modal window, else carried out after them, and the
+//   keys typed into the window after it are dropped, as a closed window takes none.
 // Until the last kept key has gone on, keys typed meanwhile are kept behind it and clicks are
 // refused. Holds may nest; the pointer and the input go back to normal when the outermost one
 // ends.

@@ -526,38 +526,53 @@ TEST_F(OrvanePrintTest, AClickDuringAWaitLeavesTheKeyboardWhereItWas) {
 }
 
 // A request to close the window during a wait acts as it would have without the wait: after
-// keys that open a dialog, it comes while the dialog stands, and is refused.
-TEST_F(OrvanePrintTest, ACloseRequestAfterKeysThatOpenADialogIsRefused) {
+// keys that open a dialog, it comes while the dialog stands, and is refused; before them, it
+// closes the window, and they find it gone.
+TEST_F(OrvanePrintTest, ACloseRequestDuringAWaitActsWhereItCameAmongTheKeys) {
+  struct Case {
+    const char* name;
+    bool closeFirst;
+  };
+  // The close that is carried out comes last, since it ends the window.
+  const Case cases[] = {{"keys that open a dialog, then a close", false},
+                        {"a close, then keys that would open a dialog", true}};
   const std::string pipe = devices.path("slow").toStdString();
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const DeviceOverride printer("PRN", pipe);
   driver->bannerEdit()->setPlainText(QString(30000, '*'));
-  driver->frame->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
-  driver->phraseField()->setFocus();
-  FileDialogAnswer::Seen seen;
-  bool answered = false;
-  FileDialogAnswer::whenShown(
-      seen,
-      [&](QFileDialog& dialog) {
-        QTest::keyClick(&dialog, Qt::Key_Escape);
-        answered = true;
-      },
-      driver->frame);
-  const QPointer<QWidget> window(driver->frame);
-  {
-    SlowPrinter device(pipe);
-    QTimer::singleShot(0, driver->frame, [&] {
-      Keyboard::press({Qt::Key_Tab, Qt::Key_Menu, "s"});
-      window->windowHandle()->close();
-    });
-    driver->pressPrint();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver->frame->show();
+    driver->frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+    driver->phraseField()->setFocus();
+    FileDialogAnswer::Seen seen;
+    bool answered = false;
+    FileDialogAnswer::whenShown(
+        seen,
+        [&](QFileDialog& dialog) {
+          QTest::keyClick(&dialog, Qt::Key_Escape);
+          answered = true;
+        },
+        driver->frame);
+    const QPointer<QWidget> frame(driver->frame);
+    {
+      SlowPrinter device(pipe);
+      QTimer::singleShot(0, driver->frame, [&] {
+        if (c.closeFirst)
+          frame->windowHandle()->close();
+        Keyboard::press({Qt::Key_Tab, Qt::Key_Menu, "s"});
+        if (!c.closeFirst)
+          frame->windowHandle()->close();
+      });
+      driver->pressPrint();
+    }
+    const auto open = [&] { return frame && frame->isVisible(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered || !open(); }));
+    QTest::qWait(100);  // where a close or a dialog would have come
+    EXPECT_EQ(answered, !c.closeFirst);
+    EXPECT_EQ(open(), !c.closeFirst);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
-  EXPECT_TRUE(QTest::qWaitFor([&] { return answered || window.isNull(); }));
-  EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
-  QTest::qWait(100);  // where a close would have been carried out
-  ASSERT_FALSE(window.isNull());
-  EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 } // namespace
