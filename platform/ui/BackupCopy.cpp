@@ -55,7 +55,7 @@ std::unique_ptr<NewFile> copyIn(const std::string& folder, int file) {
   // Only the user may read the copy, whoever may read the file.
   auto copy = std::make_unique<NewFile>(folder, ".orvo-backup-", 0600);
   if (copy->isOpen() && copyContents(file, copy->handle()) && ::fsync(copy->handle()) == 0 &&
-      syncFolder(folder))
+      copy->syncName())
     return copy;
   return nullptr;
 }
@@ -70,8 +70,11 @@ BackupCopy::BackupCopy(int file, const std::string& fileName) {
               .toStdString();
   // A new account may have no cache folder yet; it is made as the user's own, its name on the
   // disk too.
-  if ((::mkdir(cache.c_str(), 0700) == 0 && !syncFolder(folderOf(cache))) ||
-      !(copy = copyIn(cache, file)))
+  const bool made = ::mkdir(cache.c_str(), 0700) == 0;
+  copy = copyIn(cache, file);
+  if (copy && made && !syncFolder(folderOf(cache), copy->handle()))
+    copy.reset();  // the copy goes again, errno kept
+  if (!copy)
     errorInCache = errno;
 }
 

@@ -50,10 +50,10 @@ bool listsNoAttributes(ssize_t namesLength) {
 // The temporary name of a new file, before it takes its own.
 constexpr const char* newFilePrefix = ".orvo-new-";
 
-// Puts the name of a new file, just put in place at `target`, on the disk; "" once it is there,
-// else the reason, which says that the file holds the new text.
-QString syncedInPlace(const std::string& target) {
-  if (syncFolder(folderOf(target)))
+// Puts the name of a new file, just put in place, on the disk; "" once it is there, else the
+// reason, which says that the file holds the new text.
+QString syncedInPlace(const NewFile& file) {
+  if (file.syncName())
     return QString();
   return messageOf(LayerMessage::newTextNotOnDisk, {reasonOf(errno)});
 }
@@ -69,7 +69,7 @@ QString writeNewFile(const char* fileName, std::string_view bytes) {
   if (!file.isOpen() || !writeAt(file.handle(), bytes, 0) || ::fsync(file.handle()) != 0 ||
       !file.putInPlace(*target))
     return reasonOf(errno);
-  return syncedInPlace(*target);
+  return syncedInPlace(file);
 }
 
 // Gives the open file the mode of `file`, set-ID bits included, which a write by a user other
@@ -115,7 +115,7 @@ std::optional<QString> replaceFile(const char* fileName, const struct stat& file
   // A mount point, a file of another file system or a refusal is written in place instead.
   if (!replacement.putInPlace(target))
     return std::nullopt;
-  return syncedInPlace(target);
+  return syncedInPlace(replacement);
 }
 
 // Reserves room for `length` bytes of the file, so that a full disk or quota fails the save

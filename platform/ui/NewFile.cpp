@@ -35,8 +35,13 @@ NewFile::~NewFile() {
 bool NewFile::putInPlace(const std::string& target) {
   if (::rename(name.c_str(), target.c_str()) != 0)
     return false;
+  name = target;
   staying = true;
   return true;
+}
+
+bool NewFile::syncName() const {
+  return syncFolder(folderOf(name), descriptor);
 }
 
 std::string folderOf(const std::string& path) {
@@ -44,10 +49,12 @@ std::string folderOf(const std::string& path) {
   return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool syncFolder(const std::string& folder) {
+bool syncFolder(const std::string& folder, int member) {
   const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder that may be written to but not read, such as a drop box, cannot be opened to be
+  // synced; its whole file system is synced instead.
   if (file < 0)
-    return false;
+    return errno == EACCES && ::syncfs(member) == 0;
   // A file system that cannot sync a folder says so with EINVAL, and keeps names by its own rules.
   const bool synced = ::fsync(file) == 0 || errno == EINVAL;
   const int error = errno;

@@ -22,6 +22,8 @@ public:
   // Renames the file to `target`, over what is there; false, errno saying why, where the rename
   // fails.
   bool putInPlace(const std::string& target);
+  // Puts the file's name, where it stands now, on the disk (see syncFolder).
+  bool syncName() const;
   // Leaves the file on the disk when the object goes.
   void keep() { staying = true; }
 
@@ -35,5 +37,6 @@ private:
 std::string folderOf(const std::string& path);
 
 // Puts the names made, renamed or removed in `folder` on the disk, so that a power cut cannot
-// undo them; false, errno saying why, where that fails.
-bool syncFolder(const std::string& folder);
+// undo them; where the folder may not be read, with the rest of the file system of `member`, a
+// file or folder open in it. False, errno saying why, where that fails.
+bool syncFolder(const std::string& folder, int member);

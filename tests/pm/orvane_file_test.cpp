@@ -710,6 +710,47 @@ TEST_F(OrvaneFileTest, ASaveByAnOrdinaryUserKeepsTheSetIdBitsOfTheirFile) {
   }
 }
 
+// A folder that the user may write to but not read, such as a drop box, still takes a save on
+// every route, its names on the disk all the same.
+TEST_F(OrvaneFileTest, AFolderThatMayNotBeReadTakesASave) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs root, to save as another user";
+  struct Case {
+    const char* name;
+    bool exists;
+    const char* otherName;  // a second link, so that it is written in place
+  };
+  const Case cases[] = {
+      {"new.txt", false, nullptr},
+      {"replaced.txt", true, nullptr},
+      {"in place.txt", true, "other name.txt"},
+  };
+  ASSERT_EQ(::chmod(directory.path().toLocal8Bit().constData(), 0755), 0);
+  const std::string folder = path("drop box");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0733), 0);
+  ASSERT_EQ(::chmod(folder.c_str(), 0733), 0);
+  setResult("Hi", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = folder + "/" + c.name;
+    if (c.exists) {
+      writeAt(file, "an older and longer text");
+      ASSERT_EQ(::chown(file.c_str(), nobody, nogroup), 0);
+    }
+    if (c.otherName != nullptr) {
+      ASSERT_EQ(::link(file.c_str(), (folder + "/" + c.otherName).c_str()), 0);
+    }
+    std::vector<ErrorBoxes::Seen> boxes;
+    {
+      const ActingAs user(nobody, nogroup);
+      boxes = ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); });
+    }
+    EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{});
+    EXPECT_EQ(contentsAt(file), "Hi\x1A");
+  }
+  EXPECT_EQ(cache.entries(), QStringList{});
+}
+
 // The flags that chattr sets (here no dump and no access time) stay the file's own, whatever a
 // new file would get from its folder.
 TEST_F(OrvaneFileTest, ASavedFileKeepsItsFlags) {
