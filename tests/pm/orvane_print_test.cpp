@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <string>
 #include <thread>
@@ -81,7 +82,25 @@ protected:
                     focus == nullptr ? "" : focus->objectName().toStdString()};
   }
 
+  // Points the printer at a new pipe of that name among the devices, for the rest of the test;
+  // the pipe's path.
+  std::string printerPipe(const char* name) {
+    const std::string pipe = devices.path(name).toStdString();
+    EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    printer.emplace("PRN", pipe);
+    return pipe;
+  }
+
+  // The window active, with an empty phrase and `result`, as at the start of each case.
+  void showFresh(const std::string& result) {
+    driver->frame->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+    driver->phraseField()->clear();
+    driver->bannerEdit()->setPlainText(QString::fromStdString(result));
+  }
+
   DeviceFiles devices;
+  std::optional<DeviceOverride> printer;
 };
 
 TEST_F(OrvanePrintTest, PrintButtonSendsTheWholeFieldToThePrinter) {
@@ -174,9 +193,7 @@ TEST_F(OrvanePrintTest, ADeviceThatCannotBeOpenedShowsOneErrorBoxAndGetsNothing)
 }
 
 TEST_F(OrvanePrintTest, AReaderThatGoesAwayFailsThePrintAndTheWindowGoesOn) {
-  const std::string pipe = devices.path("pipe").toStdString();
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const DeviceOverride printer("PRN", pipe);
+  const std::string pipe = printerPipe("pipe");
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   // More than the pipe holds, so that the print is still writing when the reader leaves.
   std::string text;
@@ -282,9 +299,7 @@ private:
 // the user's input is held: a click on Print is refused, typed keys and a shortcut act once the
 // print is done, and a request to close the window is carried out then.
 TEST_F(OrvanePrintTest, WhileADeviceIsSlowTheWindowPaintsAndHoldsTheUsersInput) {
-  const std::string pipe = devices.path("slow").toStdString();
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const DeviceOverride printer("PRN", pipe);
+  const std::string pipe = printerPipe("slow");
   std::string text, sent;
   while (text.size() < 30000) {
     text += "**********************************************************************\n";
@@ -354,9 +369,7 @@ TEST_F(OrvanePrintTest, WhileADeviceIsSlowTheWindowPaintsAndHoldsTheUsersInput) 
 // without a wait: one after another, each where the keyboard is by then, with a focus move, a
 // shortcut and a pop-up menu taking effect before the keys after them.
 TEST_F(OrvanePrintTest, KeysTypedWhileADeviceIsSlowActInTurnAsWithoutAWait) {
-  const std::string pipe = devices.path("slow").toStdString();
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const DeviceOverride printer("PRN", pipe);
+  const std::string pipe = printerPipe("slow");
   std::string text;
   while (text.size() < 30000)
     text += "**********************************************************************\n";
@@ -410,9 +423,7 @@ TEST_F(OrvanePrintTest, KeysTypedWhileADeviceIsSlowActInTurnAsWithoutAWait) {
 // window manager may leave no window active once the box has gone, where a mnemonic or a menu
 // letter would otherwise be typed as text.
 TEST_F(OrvanePrintTest, KeysTypedWhileAPrintFailsActOnceTheErrorBoxIsAnswered) {
-  const std::string pipe = devices.path("failing").toStdString();
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const DeviceOverride printer("PRN", pipe);
+  const std::string pipe = printerPipe("failing");
   const std::string text(30000, 'x');
   struct Case {
     const char* name;
@@ -427,10 +438,7 @@ TEST_F(OrvanePrintTest, KeysTypedWhileAPrintFailsActOnceTheErrorBoxIsAnswered) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    driver->frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
-    driver->phraseField()->clear();
-    driver->bannerEdit()->setPlainText(QString::fromStdString(text));
+    showFresh(text);
     driver->phraseField()->setFocus();
     SlowPrinter failing(pipe, true);
     QTimer::singleShot(100, driver->frame, [&] { Keyboard::press(c.keys); });
@@ -453,9 +461,7 @@ TEST_F(OrvanePrintTest, KeysTypedWhileAPrintFailsActOnceTheErrorBoxIsAnswered) {
 // Keys typed through the end of a wait, as a quick typist does, go on behind those kept during
 // it: every key acts once, in the order typed.
 TEST_F(OrvanePrintTest, KeysTypedThroughTheEndOfAWaitActInTheOrderTyped) {
-  const std::string pipe = devices.path("slow").toStdString();
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const DeviceOverride printer("PRN", pipe);
+  const std::string pipe = printerPipe("slow");
   driver->bannerEdit()->setPlainText(QString(30000, '*'));
   driver->frame->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
@@ -488,9 +494,7 @@ TEST_F(OrvanePrintTest, KeysTypedThroughTheEndOfAWaitActInTheOrderTyped) {
 // A click during a wait is refused as a modal window refuses it: it moves no keyboard focus,
 // and the next key goes where the keyboard was.
 TEST_F(OrvanePrintTest, AClickDuringAWaitLeavesTheKeyboardWhereItWas) {
-  const std::string pipe = devices.path("slow").toStdString();
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const DeviceOverride printer("PRN", pipe);
+  const std::string pipe = printerPipe("slow");
   const std::string text(30000, '*');
   struct Case {
     const char* name;
@@ -506,10 +510,7 @@ TEST_F(OrvanePrintTest, AClickDuringAWaitLeavesTheKeyboardWhereItWas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    driver->frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
-    driver->phraseField()->clear();
-    driver->bannerEdit()->setPlainText(QString::fromStdString(text));
+    showFresh(text);
     c.focus->setFocus();
     SlowPrinter device(pipe);
     QTimer::singleShot(0, driver->frame, [&] {
@@ -536,9 +537,7 @@ TEST_F(OrvanePrintTest, ACloseRequestDuringAWaitActsWhereItCameAmongTheKeys) {
   // The close that is carried out comes last, since it ends the window.
   const Case cases[] = {{"keys that open a dialog, then a close", false},
                         {"a close, then keys that would open a dialog", true}};
-  const std::string pipe = devices.path("slow").toStdString();
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const DeviceOverride printer("PRN", pipe);
+  const std::string pipe = printerPipe("slow");
   driver->bannerEdit()->setPlainText(QString(30000, '*'));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
