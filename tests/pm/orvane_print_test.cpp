@@ -76,6 +76,13 @@ struct KeysDone {
 // The main window with each device pointed at a file of its own in a fresh directory.
 class OrvanePrintTest : public OrvaneWindowFixture {
 protected:
+  // Kept keys may still be going on when a test has seen what it checks; the next test starts
+  // once they are done.
+  void TearDown() override {
+    EXPECT_TRUE(QTest::qWaitFor(pointerTaken)) << "the input is still held";
+    OrvaneWindowFixture::TearDown();
+  }
+
   KeysDone done() const {
     const QWidget* focus = QApplication::focusWidget();
     return KeysDone{driver->phraseField()->text().toStdString(), driver->result(),
