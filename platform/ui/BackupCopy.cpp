@@ -11,15 +11,6 @@
 #include "FileBytes.h"
 
 namespace {
-// Reads up to `size` bytes at `at`, again where a signal cuts the call short.
-ssize_t readAt(int file, char* bytes, std::size_t size, off_t at) {
-  ssize_t got;
-  do
-    got = ::pread(file, bytes, size, at);
-  while (got < 0 && errno == EINTR);
-  return got;
-}
-
 // Copies all of `from` over the start of `to`; false, errno saying why, where a call fails.
 bool copyContents(int from, int to) {
   char chunk[1 << 16];

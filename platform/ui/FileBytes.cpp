@@ -4,6 +4,22 @@
 
 #include <cerrno>
 
+Descriptor::~Descriptor() {
+  if (number < 0)
+    return;
+  const int savedErrno = errno;
+  ::close(number);
+  errno = savedErrno;
+}
+
+ssize_t readAt(int file, char* bytes, std::size_t size, off_t offset) {
+  ssize_t got;
+  do
+    got = ::pread(file, bytes, size, offset);
+  while (got < 0 && errno == EINTR);
+  return got;
+}
+
 bool writeAt(int file, std::string_view bytes, off_t offset) {
   while (!bytes.empty()) {
     const ssize_t written = ::pwrite(file, bytes.data(), bytes.size(), offset);

@@ -32,15 +32,6 @@ QString messageOf(unsigned long id, std::initializer_list<MessageInsert> inserts
   return QString::fromStdString(LayerMessage::text(id, inserts));
 }
 
-// Closes the descriptor when it goes.
-struct Descriptor {
-  ~Descriptor() {
-    if (number >= 0)
-      ::close(number);
-  }
-  int number;
-};
-
 // Whether a call that lists a file's extended attributes found none, or a file system without
 // any.
 bool listsNoAttributes(ssize_t namesLength) {
@@ -207,9 +198,8 @@ std::string readFileContents(const char* fileName, std::size_t maxBytes) {
   bytes.reserve(std::min(static_cast<std::size_t>(status.st_size), maxBytes));
   char chunk[1 << 16];
   while (bytes.size() < maxBytes) {
-    const ssize_t got = ::read(file.number, chunk, std::min(sizeof chunk, maxBytes - bytes.size()));
-    if (got < 0 && errno == EINTR)
-      continue;
+    const ssize_t got = readAt(file.number, chunk, std::min(sizeof chunk, maxBytes - bytes.size()),
+                               static_cast<off_t>(bytes.size()));
     if (got < 0)
       throw layerError<IAccessError>(LayerMessage::fileNotRead, {shownName(fileName)});
     if (got == 0)

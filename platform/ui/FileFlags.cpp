@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include "FileBytes.h"
+
 namespace {
 // What chattr may set on a regular file.
 constexpr unsigned kept = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_IMMUTABLE_FL |
@@ -41,15 +43,12 @@ bool giveKeptFlags(int file, unsigned flags) {
 
 std::optional<unsigned> keptFlagsOf(const char* fileName) {
   constexpr int options = O_NOCTTY | O_CLOEXEC | O_NONBLOCK;
-  int file = ::open(fileName, O_RDONLY | options);
-  if (file < 0 && errno == EACCES)
-    file = ::open(fileName, O_WRONLY | options);
-  if (file < 0)
+  Descriptor file{::open(fileName, O_RDONLY | options)};
+  if (file.number < 0 && errno == EACCES)
+    file.number = ::open(fileName, O_WRONLY | options);
+  if (file.number < 0)
     return std::nullopt;
-  const std::optional<unsigned> flags = flagsOf(file);
-  const int error = errno;
-  ::close(file);
-  errno = error;
+  const std::optional<unsigned> flags = flagsOf(file.number);
   if (!flags)
     return std::nullopt;
   return *flags & kept;

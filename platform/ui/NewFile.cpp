@@ -6,6 +6,8 @@
 #include <QRandomGenerator>
 #include <cerrno>
 
+#include "FileBytes.h"
+
 NewFile::NewFile(const std::string& folder, const char* prefix, mode_t mode) {
   static constexpr char letters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -50,15 +52,11 @@ std::string folderOf(const std::string& path) {
 }
 
 bool syncFolder(const std::string& folder, int member) {
-  const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const Descriptor file{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   // A folder that may be written to but not read, such as a drop box, cannot be opened to be
   // synced; its whole file system is synced instead.
-  if (file < 0)
+  if (file.number < 0)
     return errno == EACCES && ::syncfs(member) == 0;
   // A file system that cannot sync a folder says so with EINVAL, and keeps names by its own rules.
-  const bool synced = ::fsync(file) == 0 || errno == EINVAL;
-  const int error = errno;
-  ::close(file);
-  errno = error;
-  return synced;
+  return ::fsync(file.number) == 0 || errno == EINVAL;
 }
