@@ -101,6 +101,15 @@ SaveOutcome replaceFile(const char* fileName, const struct stat& file, std::stri
   return syncedInPlace(replacement);
 }
 
+// Gives back the room that the file, `length` bytes long, holds past its end, on the disk; errno
+// as it was.
+void giveBackRoom(int file, off_t length) {
+  const int savedErrno = errno;
+  if (::ftruncate(file, length) == 0)
+    ::fsync(file);
+  errno = savedErrno;
+}
+
 // Reserves room for `length` bytes of the file, so that a full disk or quota fails the save
 // before the file is touched. The file keeps its size meanwhile, so that a reservation that runs
 // out part way leaves it as it was, even through a power cut; the room that it took is given
@@ -112,10 +121,7 @@ bool reserveRoom(int file, off_t length, off_t oldLength) {
       uninterrupted([&] { return ::fallocate(file, FALLOC_FL_KEEP_SIZE, 0, length); }) == 0 ||
       errno == EOPNOTSUPP)
     return true;
-  const int error = errno;
-  if (::ftruncate(file, oldLength) == 0)  // no longer holds the room past its end
-    ::fsync(file);
-  errno = error;
+  giveBackRoom(file, oldLength);
   return false;
 }
 
@@ -146,9 +152,12 @@ SaveOutcome writeInPlace(const char* fileName, std::string_view bytes) {
   if (written && ::fsync(file.number) == 0)
     return SaveOutcome::done();
   const int error = written ? errno : writeError;
-  // A write that changed nothing, as where every write is refused, leaves nothing to put back.
-  if (copy.matches(file.number))
+  // A write that changed nothing, as where every write is refused, leaves nothing to put back
+  // but the room reserved.
+  if (copy.matches(file.number)) {
+    giveBackRoom(file.number, status.st_size);
     return SaveOutcome::failed(error);
+  }
   const bool restored = copy.restoreInto(file.number);
   const int restoreError = errno;
   takesLookOf(file.number, status);  // the set-ID bits that a write took away
