@@ -980,86 +980,59 @@ TEST_F(OrvaneFileTest, ANewFileThroughLinksIsMadeWhereTheSystemWouldMakeIt) {
   }
 }
 
-// A power cut shortly after a save that showed no box, before the file system commits its journal
-// by itself: once mounted again, the disk holds the saved text under the file's name, and nothing
-// that the save made and removed again, such as the copy of a file written in place.
-TEST_F(OrvaneFileTest, ASaveThatShowedNoBoxSurvivesAPowerCut) {
+// A power cut shortly after a save, before the file system commits its journal by itself: once
+// mounted again, the disk holds the saved text where the save showed no box, and the file as it
+// was, of its old size, where the save ran out of room; either way nothing that the save made and
+// removed again, such as the copy of a file written in place, is back.
+TEST_F(OrvaneFileTest, ASaveSurvivesAPowerCutWithNothingBroughtBack) {
   if (::geteuid() != 0)
     GTEST_SKIP() << "needs root, to mount a small file system and to cut its power";
-  // Committed by itself only after a minute, far beyond the test.
-  SmallDisk disk("ext4", 8, {}, "commit=60");
-  if (!disk.isMounted())
-    GTEST_SKIP() << disk.failure();
   struct Case {
     const char* name;
     const char* old;        // none: no such file
     const char* otherName;  // a second link, so that it is written in place
+    bool runsOutOfRoom;
   };
-  const Case cases[] = {{"new.txt", nullptr, nullptr},
-                        {"replaced.txt", "an older and longer text", nullptr},
-                        {"in place.txt", "an older and longer text", "other name.txt"}};
-  setResult("Hi", 0);
+  const char* old = "old text\r\n\x1A";
+  const Case cases[] = {
+      {"new.txt", nullptr, nullptr, false},         {"replaced.txt", old, nullptr, false},
+      {"in place.txt", old, "other name.txt", false}, {"new.txt", nullptr, nullptr, true},
+      {"replaced.txt", old, nullptr, true},          {"in place.txt", old, "other name.txt", true},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + (c.runsOutOfRoom ? ", out of room" : ""));
+    // Committed by itself only after a minute, far beyond the test.
+    SmallDisk disk("ext4", 8, {}, "commit=60");
+    if (!disk.isMounted())
+      GTEST_SKIP() << disk.failure();
     const std::string file = disk.path(c.name);
     if (c.old != nullptr)
       writeAt(file, c.old);
     if (c.otherName != nullptr) {
       ASSERT_EQ(::link(file.c_str(), disk.path(c.otherName).c_str()), 0);
     }
+    if (c.runsOutOfRoom)
+      disk.fillLeaving(40960);
+    QStringList expected = entriesOf(disk.path(""));
+    if (c.old == nullptr && !c.runsOutOfRoom) {
+      expected << c.name;
+      expected.sort();
+    }
     disk.sync();
+    setResult(c.runsOutOfRoom ? std::string(200000, 'W').c_str() : "Hi", 0);
     EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); }),
-              std::vector<ErrorBoxes::Seen>{});
+              c.runsOutOfRoom ? std::vector<ErrorBoxes::Seen>{savingError(file, ENOSPC)}
+                              : std::vector<ErrorBoxes::Seen>{});
     if (!disk.cutPower())
       GTEST_SKIP() << "the power of the disk cannot be cut here: " << std::strerror(errno);
     ASSERT_TRUE(disk.mountAgain());
-    EXPECT_EQ(contentsAt(file), "Hi\x1A");
+    if (!c.runsOutOfRoom) {
+      EXPECT_EQ(contentsAt(file), "Hi\x1A");
+    } else if (c.old != nullptr) {
+      EXPECT_EQ(contentsAt(file), c.old);
+    }
     const QStringList entries = entriesOf(disk.path(""));
-    EXPECT_EQ(entries.filter(".orvo-"), QStringList{}) << entries.join(", ").toStdString();
+    EXPECT_EQ(entries, expected) << entries.join(", ").toStdString();
   }
-}
-
-// A save that runs out of room, then a power cut: once mounted again, each file is as it was, of
-// its old size, and nothing that the save made and removed again is back.
-TEST_F(OrvaneFileTest, ASaveThatFailedLeavesNothingChangedThroughAPowerCut) {
-  if (::geteuid() != 0)
-    GTEST_SKIP() << "needs root, to mount a small file system and to cut its power";
-  SmallDisk disk("ext4", 8, {}, "commit=60");
-  if (!disk.isMounted())
-    GTEST_SKIP() << disk.failure();
-  struct Case {
-    const char* name;
-    const char* old;        // none: no such file
-    const char* otherName;  // a second link, so that it is written in place
-  };
-  const Case cases[] = {{"new.txt", nullptr, nullptr},
-                        {"replaced.txt", "old text\r\n\x1A", nullptr},
-                        {"in place.txt", "old text\r\n\x1A", "other name.txt"}};
-  for (const Case& c : cases) {
-    if (c.old != nullptr)
-      writeAt(disk.path(c.name), c.old);
-    if (c.otherName != nullptr) {
-      ASSERT_EQ(::link(disk.path(c.name).c_str(), disk.path(c.otherName).c_str()), 0);
-    }
-  }
-  disk.fillLeaving(40960);
-  const QStringList before = entriesOf(disk.path(""));
-  setResult(std::string(200000, 'W').c_str(), 0);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string file = disk.path(c.name);
-    EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); }),
-              std::vector<ErrorBoxes::Seen>{savingError(file, ENOSPC)});
-  }
-  if (!disk.cutPower())
-    GTEST_SKIP() << "the power of the disk cannot be cut here: " << std::strerror(errno);
-  ASSERT_TRUE(disk.mountAgain());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.old != nullptr) {
-      EXPECT_EQ(contentsAt(disk.path(c.name)), c.old);
-    }
-  }
-  EXPECT_EQ(entriesOf(disk.path("")), before);
 }
 } // namespace
