@@ -47,9 +47,8 @@ SaveOutcome writeNewFile(const char* fileName, std::string_view bytes) {
   if (!target)
     return SaveOutcome::failed(errno);
   const std::string folder = folderOf(*target);
-  const std::unique_ptr<NewFile> file = isAppendOnly(folder)
-                                            ? std::make_unique<NewFile>(folder, 0666)
-                                            : std::make_unique<NewFile>(folder, newFilePrefix, 0666);
+  const auto file = isAppendOnly(folder) ? std::make_unique<NewFile>(folder, 0666)
+                                         : std::make_unique<NewFile>(folder, newFilePrefix, 0666);
   if (!file->isOpen() || !writeAt(file->handle(), bytes, 0) || ::fsync(file->handle()) != 0 ||
       !file->putInPlace(*target))
     return SaveOutcome::failed(errno);

@@ -79,7 +79,7 @@ public:
   // why, where that is refused.
   bool cutPower() const {
     constexpr unsigned long shutDown = _IOR('X', 125, std::uint32_t);  // EXT4_IOC_SHUTDOWN
-    std::uint32_t how = 2;                                              // EXT4_GOING_FLAGS_NOLOGFLUSH
+    std::uint32_t how = 2;  // EXT4_GOING_FLAGS_NOLOGFLUSH
     const int disk = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
     const bool cut = ::ioctl(disk, shutDown, &how) == 0;
     const int error = errno;
