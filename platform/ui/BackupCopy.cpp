@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QStandardPaths>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "FileBytes.h"
+#include "Folders.h"
 
 namespace {
 // Copies all of `from` over the start of `to`; false, errno saying why, where a call fails.
@@ -41,8 +41,12 @@ bool sameContents(int a, int b) {
 }
 
 // A copy of `file` in `folder`, its contents and its name on the disk; none, errno saying why,
-// where it cannot be made whole.
+// where it cannot be made whole, or could not be removed again.
 std::unique_ptr<NewFile> copyIn(const std::string& folder, int file) {
+  if (isAppendOnly(folder)) {
+    errno = EPERM;
+    return nullptr;
+  }
   // Only the user may read the copy, whoever may read the file.
   auto copy = std::make_unique<NewFile>(folder, ".orvo-backup-", 0600);
   if (copy->isOpen() && copyContents(file, copy->handle()) && ::fsync(copy->handle()) == 0 &&
@@ -50,23 +54,39 @@ std::unique_ptr<NewFile> copyIn(const std::string& folder, int file) {
     return copy;
   return nullptr;
 }
+
+// The user's cache folder as the XDG base directory rules name it, which ignore a relative
+// $XDG_CACHE_HOME; none where HOME is not set either.
+std::optional<std::string> userCacheFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache != nullptr && cache[0] == '/')
+    return cache;
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || home[0] == '\0')
+    return std::nullopt;
+  return inFolder(home, ".cache");
+}
 } // namespace
 
 BackupCopy::BackupCopy(int file, const std::string& fileName) {
   if ((copy = copyIn(folderOf(fileName), file)))
     return;
   errorBeside = errno;
-  cache = QFile::encodeName(
-              QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
-              .toStdString();
+  if (!(cache = userCacheFolder()))
+    return;
   // A new account may have no cache folder yet; it is made as the user's own, its name on the
   // disk too.
-  const bool made = ::mkdir(cache.c_str(), 0700) == 0;
-  copy = copyIn(cache, file);
-  if (copy && made && !syncFolder(folderOf(cache), copy->handle()))
+  const bool made = ::mkdir(cache->c_str(), 0700) == 0;
+  copy = copyIn(*cache, file);
+  if (copy && made && !syncFolder(folderOf(*cache), copy->handle()))
     copy.reset();  // the copy goes again, errno kept
   if (!copy)
     errorInCache = errno;
+}
+
+SaveOutcome BackupCopy::whyNotMade() const {
+  return cache ? SaveOutcome::noCopy(errorBeside, *cache, errorInCache)
+               : SaveOutcome::noCacheFolder(errorBeside);
 }
 
 bool BackupCopy::matches(int file) const {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "NewFile.h"
+#include "SaveOutcome.h"
 
 // A copy of a regular file's contents, made and synced before the file is written over: beside
-// the file or, where its folder cannot take the copy, in the user's cache folder ($XDG_CACHE_HOME,
-// else ~/.cache). The copy goes again with the object unless it has been kept.
+// the file or, where its folder cannot take the copy or would not let it be removed again, in
+// the user's cache folder ($XDG_CACHE_HOME where it is an absolute path, else ~/.cache). The copy
+// goes again with the object unless it has been kept.
 class BackupCopy {
 public:
   // Copies the open file `file`, whose name is `fileName`.
@@ -15,10 +18,8 @@ public:
 
   bool isMade() const { return copy != nullptr; }
   const std::string& path() const { return copy->path(); }
-  // Where no copy was made: why not beside the file, the cache folder, and why not there.
-  int besideError() const { return errorBeside; }
-  const std::string& cacheFolder() const { return cache; }
-  int cacheError() const { return errorInCache; }
+  // Where no copy was made: why not, beside the file and in the cache folder.
+  SaveOutcome whyNotMade() const;
 
   // Whether the file still holds exactly the copied contents.
   bool matches(int file) const;
@@ -30,7 +31,7 @@ public:
 
 private:
   std::unique_ptr<NewFile> copy;
-  std::string cache;
+  std::optional<std::string> cache;
   int errorBeside = 0;
   int errorInCache = 0;
 };

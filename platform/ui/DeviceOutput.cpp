@@ -12,19 +12,12 @@
 
 #include "InputHold.h"
 #include "SignalHold.h"
+#include "Uninterrupted.h"
 
 namespace {
 // Some drivers call a busy device ready and then refuse the bytes again; between such tries
 // the write pauses instead of spinning.
 constexpr std::chrono::milliseconds falseReadyPause(20);
-
-int openRetrying(const std::string& path, int flags) {
-  int descriptor;
-  do
-    descriptor = ::open(path.c_str(), flags, 0666);
-  while (descriptor < 0 && errno == EINTR);
-  return descriptor;
-}
 } // namespace
 
 DeviceOutput::DeviceOutput(const std::string& path, Opening opening,
@@ -33,8 +26,9 @@ DeviceOutput::DeviceOutput(const std::string& path, Opening opening,
   // A serial line never becomes the program's controlling terminal, and the open does not wait
   // for a line without carrier or a pipe without a reader. The descriptor stays non-blocking,
   // so that each write can be bounded in time.
-  descriptor = openRetrying(path, O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK |
-                                      (opening == Opening::creatingOrEmptying ? O_CREAT : 0));
+  const int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK |
+                    (opening == Opening::creatingOrEmptying ? O_CREAT : 0);
+  descriptor = uninterrupted([&] { return ::open(path.c_str(), flags, 0666); });
   if (isOpen() && !sendBytesAsWritten()) {
     const int error = errno;
     close();
@@ -79,15 +73,14 @@ bool DeviceOutput::write(std::string_view bytes) {
   Clock::time_point lastTaken = Clock::now();
   bool saidReady = false;
   while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    const ssize_t written =
+        uninterrupted([&] { return ::write(descriptor, bytes.data(), bytes.size()); });
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
       lastTaken = Clock::now();
       saidReady = false;
       continue;
     }
-    if (written < 0 && errno == EINTR)
-      continue;
     if (written < 0 && errno != EAGAIN)
       return false;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "Uninterrupted.h"
+
 Descriptor::~Descriptor() {
   if (number < 0)
     return;
@@ -13,18 +15,13 @@ Descriptor::~Descriptor() {
 }
 
 ssize_t readAt(int file, char* bytes, std::size_t size, off_t offset) {
-  ssize_t got;
-  do
-    got = ::pread(file, bytes, size, offset);
-  while (got < 0 && errno == EINTR);
-  return got;
+  return uninterrupted([&] { return ::pread(file, bytes, size, offset); });
 }
 
 bool writeAt(int file, std::string_view bytes, off_t offset) {
   while (!bytes.empty()) {
-    const ssize_t written = ::pwrite(file, bytes.data(), bytes.size(), offset);
-    if (written < 0 && errno == EINTR)
-      continue;
+    const ssize_t written =
+        uninterrupted([&] { return ::pwrite(file, bytes.data(), bytes.size(), offset); });
     if (written < 0)
       return false;
     bytes.remove_prefix(static_cast<std::size_t>(written));

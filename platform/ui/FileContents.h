@@ -17,7 +17,8 @@ std::string readFileContents(const char* fileName, std::size_t maxBytes);
 // bits included, where the system lets the user keep them), flags, access list, extended
 // attributes and other names: it is replaced by a new file written beside it where the new one
 // has all of these the same and may take its place, and written in place otherwise, after a copy
-// of its old contents (see BackupCopy). A save that fails leaves a regular file holding what it
-// held, or else the copy and a reason that says where it is; a crash in the middle leaves the
-// copy. A device or a pipe is emptied and written.
+// of its old contents (see BackupCopy). In a folder that lets no name be removed, a save makes no
+// name there but the file's own. A save that fails leaves a regular file holding what it held, on
+// the disk, and nothing that the save made, or else the copy and a reason that says where it is;
+// a crash in the middle leaves the copy. A device or a pipe is emptied and written.
 void writeFileContents(const char* fileName, std::string_view bytes);

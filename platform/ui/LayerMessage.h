@@ -33,7 +33,9 @@ enum : unsigned long {
   noBackupCopy = 20,           // %1: why not beside the file, %2: the cache folder, %3: why not there
   oldContentsKept = 21,        // %1: the reason, %2: why they were not put back, %3: the copy's name
   deviceStalled = 22,          // %1: the seconds waited
-  newTextNotOnDisk = 23,       // %1: why its name is not sure to be on the disk
+  newTextNotOnDisk = 23,       // %1: the file's name, %2: why it is not sure to be on the disk
+  writeOnlyFile = 24,
+  noCacheFolder = 25,          // %1: why not beside the file
 };
 
 // Message `id` of the current application's message module, its inserts filled in, as the

@@ -6,36 +6,48 @@
 #include <QRandomGenerator>
 #include <cerrno>
 
-#include "FileBytes.h"
+#include "Folders.h"
+#include "Uninterrupted.h"
 
 NewFile::NewFile(const std::string& folder, const char* prefix, mode_t mode) {
   static constexpr char letters[] =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   // Another file may hold a name already; a few more tries find a free one.
   for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-    name = folder + "/" + prefix;
+    name = inFolder(folder, prefix);
     for (int letter = 0; letter < 6; ++letter)
       name += letters[QRandomGenerator::system()->bounded(static_cast<int>(sizeof letters - 1))];
-    do
-      descriptor = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
-    while (descriptor < 0 && errno == EINTR);
+    descriptor = uninterrupted([&] {
+      return ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+    });
     if (descriptor < 0 && errno != EEXIST)
       break;
   }
 }
 
+NewFile::NewFile(const std::string& folder, mode_t mode) {
+  descriptor =
+      uninterrupted([&] { return ::open(folder.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, mode); });
+}
+
 NewFile::~NewFile() {
+  if (!isOpen())
+    return;
   const int savedErrno = errno;
-  if (isOpen()) {
-    ::close(descriptor);
-    if (!staying)
-      ::unlink(name.c_str());
-  }
+  // A removed name that a power cut could bring back is no removal.
+  if (!staying && !name.empty() && ::unlink(name.c_str()) == 0)
+    syncName();
+  ::close(descriptor);
   errno = savedErrno;
 }
 
 bool NewFile::putInPlace(const std::string& target) {
-  if (::rename(name.c_str(), target.c_str()) != 0)
+  // A file without a name is reached through the descriptor's entry in /proc.
+  const int placed =
+      name.empty() ? ::linkat(AT_FDCWD, ("/proc/self/fd/" + std::to_string(descriptor)).c_str(),
+                              AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW)
+                   : ::rename(name.c_str(), target.c_str());
+  if (placed != 0)
     return false;
   name = target;
   staying = true;
@@ -44,19 +56,4 @@ bool NewFile::putInPlace(const std::string& target) {
 
 bool NewFile::syncName() const {
   return syncFolder(folderOf(name), descriptor);
-}
-
-std::string folderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
-bool syncFolder(const std::string& folder, int member) {
-  const Descriptor file{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  // A folder that may be written to but not read, such as a drop box, cannot be opened to be
-  // synced; its whole file system is synced instead.
-  if (file.number < 0)
-    return errno == EACCES && ::syncfs(member) == 0;
-  // A file system that cannot sync a folder says so with EINVAL, and keeps names by its own rules.
-  return ::fsync(file.number) == 0 || errno == EINVAL;
 }

@@ -7,16 +7,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "NewFile.h"
+#include "Folders.h"
 
 namespace {
 // As many links as the system follows in one name.
 constexpr int linkLimit = 40;
-
-// `name` in the folder whose full path is `folder`.
-std::string inFolder(const std::string& folder, const std::string& name) {
-  return folder == "/" ? folder + name : folder + "/" + name;
-}
 } // namespace
 
 std::optional<std::string> newFilePlace(const char* fileName) {

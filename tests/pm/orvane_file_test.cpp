@@ -751,6 +751,146 @@ TEST_F(OrvaneFileTest, AFolderThatMayNotBeReadTakesASave) {
   EXPECT_EQ(cache.entries(), QStringList{});
 }
 
+// A folder that takes new names but lets none be removed (chattr +a), made by root for a user:
+// a new file, a file replaced and a file written in place are saved there, and a save that runs
+// out of room fails, each leaving nothing in the folder that was not asked for.
+TEST_F(OrvaneFileTest, AnAppendOnlyFolderTakesASaveAndKeepsNothingElse) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs root, to mount a small file system and to save as another user";
+  const SmallDisk disk("ext4", 8, {}, "");
+  if (!disk.isMounted())
+    GTEST_SKIP() << disk.failure();
+  const std::string folder = disk.path("append only");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  ASSERT_EQ(::chown(folder.c_str(), nobody, nogroup), 0);
+  for (const char* name : {"replaced.txt", "in place.txt"}) {
+    writeAt(folder + "/" + name, "an older and longer text");
+    ASSERT_EQ(::chown((folder + "/" + name).c_str(), nobody, nogroup), 0);
+  }
+  ASSERT_EQ(::link((folder + "/in place.txt").c_str(), (folder + "/other name.txt").c_str()), 0);
+  const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  int flags = 0;
+  const bool appendOnly = ::ioctl(opened, FS_IOC_GETFLAGS, &flags) == 0 &&
+                          (flags |= FS_APPEND_FL, ::ioctl(opened, FS_IOC_SETFLAGS, &flags) == 0);
+  const int error = errno;
+  ::close(opened);
+  if (!appendOnly)
+    GTEST_SKIP() << "chattr +a is refused here: " << std::strerror(error);
+  struct Case {
+    const char* name;
+    std::string text;
+    int error;  // what the box says, or 0 for no box
+  };
+  const Case cases[] = {
+      {"new.txt", "Hi", 0},
+      {"replaced.txt", "Hi", 0},
+      {"in place.txt", "Hi", 0},
+      {"too large.txt", std::string(20000, 'x'), ENOSPC},
+  };
+  const QStringList kept = {"in place.txt", "new.txt", "other name.txt", "replaced.txt"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = folder + "/" + c.name;
+    if (c.error != 0)
+      disk.fillLeaving(4096);
+    setResult(c.text.c_str(), 0);
+    std::vector<ErrorBoxes::Seen> boxes;
+    {
+      const ActingAs user(nobody, nogroup);
+      boxes = ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); });
+    }
+    if (c.error == 0) {
+      EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{});
+      EXPECT_EQ(contentsAt(file), c.text + "\x1A");
+    } else {
+      EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{savingError(file, c.error)});
+    }
+    EXPECT_EQ(entriesOf(folder), kept);
+    EXPECT_EQ(cache.entries(), QStringList{});
+  }
+}
+
+// An environment variable set, or unset where there is no value, for the life of the object.
+class EnvironmentSetting {
+public:
+  EnvironmentSetting(const char* name, const char* value) : name(name) {
+    if (const char* now = std::getenv(name))
+      previous = now;
+    if (value != nullptr)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~EnvironmentSetting() {
+    if (previous)
+      ::setenv(name, previous->c_str(), 1);
+    else
+      ::unsetenv(name);
+  }
+  EnvironmentSetting(const EnvironmentSetting&) = delete;
+  EnvironmentSetting& operator=(const EnvironmentSetting&) = delete;
+
+private:
+  const char* name;
+  std::optional<std::string> previous;
+};
+
+// A file that the user may write to but for which no copy of its old contents can be made: the
+// box says why, naming the cache folder as the XDG base directory rules name it, which ignore a
+// relative $XDG_CACHE_HOME.
+TEST_F(OrvaneFileTest, ASaveThatCannotKeepACopySaysWhy) {
+  if (::geteuid() != 0)
+    GTEST_SKIP() << "needs root, to save as another user";
+  ASSERT_EQ(::chmod(directory.path().toLocal8Bit().constData(), 0755), 0);
+  const std::string home = path("home");  // root's: nobody makes no cache folder there
+  ASSERT_EQ(::mkdir(home.c_str(), 0755), 0);
+  struct Case {
+    const char* name;
+    const char* home;
+    const char* cacheHome;
+    QString reason;
+  };
+  const QString denied = qt_error_string(EACCES);
+  const QString noCacheFolder = "No copy of its old contents could be made beside it (" + denied +
+                                "), and there is no cache folder for one, as HOME is not set";
+  const Case cases[] = {
+      {"write only.txt", home.c_str(), nullptr,
+       "It may be written to but not read, so no copy of its old contents could be made"},
+      {"HOME unset.txt", nullptr, nullptr, noCacheFolder},
+      {"HOME empty.txt", "", "", noCacheFolder},
+      {"relative XDG_CACHE_HOME.txt", home.c_str(), "relative",
+       QString("No copy of its old contents could be made beside it (%1) or in %2/.cache (%3)")
+           .arg(denied, QString::fromStdString(home), qt_error_string(ENOENT))},
+  };
+  setResult("Hi", 0);
+  const std::string old = "an older and longer text";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Root's folder, in which nobody makes no copy. The file is root's and may be written to by
+    // everyone; or else it is nobody's, with a second name, so that it is written in place.
+    const std::string file = path(c.name);
+    writeAt(file, old);
+    if (c.name == std::string("write only.txt")) {
+      ASSERT_EQ(::chmod(file.c_str(), 0622), 0);
+    } else {
+      ASSERT_EQ(::chown(file.c_str(), nobody, nogroup), 0);
+      ASSERT_EQ(::link(file.c_str(), (file + " too").c_str()), 0);
+    }
+    const QStringList before = entriesOf(directory.path().toStdString());
+    std::vector<ErrorBoxes::Seen> boxes;
+    {
+      const EnvironmentSetting homeSetting("HOME", c.home);
+      const EnvironmentSetting cacheSetting("XDG_CACHE_HOME", c.cacheHome);
+      const ActingAs user(nobody, nogroup);
+      boxes = ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); });
+    }
+    EXPECT_EQ(boxes, std::vector<ErrorBoxes::Seen>{savingError(file, c.reason)});
+    EXPECT_EQ(contentsAt(file), old);
+    EXPECT_EQ(entriesOf(directory.path().toStdString()), before);
+  }
+  EXPECT_EQ(entriesOf(home), QStringList{});
+}
+
 // The flags that chattr sets (here no dump and no access time) stay the file's own, whatever a
 // new file would get from its folder.
 TEST_F(OrvaneFileTest, ASavedFileKeepsItsFlags) {
@@ -840,42 +980,59 @@ TEST_F(OrvaneFileTest, ANewFileThroughLinksIsMadeWhereTheSystemWouldMakeIt) {
   }
 }
 
-// A power cut shortly after a save that showed no box, before the file system commits its journal
-// by itself: once mounted again, the disk holds the saved text under the file's name.
-TEST_F(OrvaneFileTest, ASaveThatShowedNoBoxSurvivesAPowerCut) {
+// A power cut shortly after a save, before the file system commits its journal by itself: once
+// mounted again, the disk holds the saved text where the save showed no box, and the file as it
+// was, of its old size, where the save ran out of room; either way nothing that the save made and
+// removed again, such as the copy of a file written in place, is back.
+TEST_F(OrvaneFileTest, ASaveSurvivesAPowerCutWithNothingBroughtBack) {
   if (::geteuid() != 0)
     GTEST_SKIP() << "needs root, to mount a small file system and to cut its power";
-  // Committed by itself only after a minute, far beyond the test.
-  SmallDisk disk("ext4", 8, {}, "commit=60");
-  if (!disk.isMounted())
-    GTEST_SKIP() << disk.failure();
-  constexpr unsigned long shutDown = _IOR('X', 125, std::uint32_t);  // EXT4_IOC_SHUTDOWN
-  constexpr std::uint32_t withoutFlushingTheLog = 2;                 // EXT4_GOING_FLAGS_NOLOGFLUSH
   struct Case {
     const char* name;
-    const char* old;  // none: no such file
+    const char* old;        // none: no such file
+    const char* otherName;  // a second link, so that it is written in place
+    bool runsOutOfRoom;
   };
-  const Case cases[] = {{"new.txt", nullptr}, {"replaced.txt", "an older and longer text"}};
-  setResult("Hi", 0);
+  const char* old = "old text\r\n\x1A";
+  const Case cases[] = {
+      {"new.txt", nullptr, nullptr, false},         {"replaced.txt", old, nullptr, false},
+      {"in place.txt", old, "other name.txt", false}, {"new.txt", nullptr, nullptr, true},
+      {"replaced.txt", old, nullptr, true},          {"in place.txt", old, "other name.txt", true},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + (c.runsOutOfRoom ? ", out of room" : ""));
+    // Committed by itself only after a minute, far beyond the test.
+    SmallDisk disk("ext4", 8, {}, "commit=60");
+    if (!disk.isMounted())
+      GTEST_SKIP() << disk.failure();
     const std::string file = disk.path(c.name);
     if (c.old != nullptr)
       writeAt(file, c.old);
-    const int root = ::open(disk.path("").c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_EQ(::syncfs(root), 0);
+    if (c.otherName != nullptr) {
+      ASSERT_EQ(::link(file.c_str(), disk.path(c.otherName).c_str()), 0);
+    }
+    if (c.runsOutOfRoom)
+      disk.fillLeaving(40960);
+    QStringList expected = entriesOf(disk.path(""));
+    if (c.old == nullptr && !c.runsOutOfRoom) {
+      expected << c.name;
+      expected.sort();
+    }
+    disk.sync();
+    setResult(c.runsOutOfRoom ? std::string(200000, 'W').c_str() : "Hi", 0);
     EXPECT_EQ(ErrorBoxes::answeredDuring([&] { saveWithButton(chooseAt(file)); }),
-              std::vector<ErrorBoxes::Seen>{});
-    std::uint32_t how = withoutFlushingTheLog;
-    const int cut = ::ioctl(root, shutDown, &how);
-    const int error = errno;
-    ::close(root);
-    if (cut != 0)
-      GTEST_SKIP() << "the power of the disk cannot be cut here: " << std::strerror(error);
+              c.runsOutOfRoom ? std::vector<ErrorBoxes::Seen>{savingError(file, ENOSPC)}
+                              : std::vector<ErrorBoxes::Seen>{});
+    if (!disk.cutPower())
+      GTEST_SKIP() << "the power of the disk cannot be cut here: " << std::strerror(errno);
     ASSERT_TRUE(disk.mountAgain());
-    EXPECT_EQ(contentsAt(file), "Hi\x1A");
+    if (!c.runsOutOfRoom) {
+      EXPECT_EQ(contentsAt(file), "Hi\x1A");
+    } else if (c.old != nullptr) {
+      EXPECT_EQ(contentsAt(file), c.old);
+    }
     const QStringList entries = entriesOf(disk.path(""));
-    EXPECT_EQ(entries.filter(".orvo-"), QStringList{}) << entries.join(", ").toStdString();
+    EXPECT_EQ(entries, expected) << entries.join(", ").toStdString();
   }
 }
 } // namespace

@@ -5,12 +5,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -65,6 +67,25 @@ public:
   bool mountAgain() {
     mounted = ::umount2(root.c_str(), 0) == 0 && mountImage();
     return mounted;
+  }
+  // Puts everything written to the disk so far on it.
+  void sync() const {
+    const int disk = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
+    ::syncfs(disk);
+    ::close(disk);
+  }
+  // Cuts the power of an ext4 disk: what it has not put on the disk yet, its journal's last part
+  // too, is lost, and it takes no more writes until it is mounted again. False, errno saying
+  // why, where that is refused.
+  bool cutPower() const {
+    constexpr unsigned long shutDown = _IOR('X', 125, std::uint32_t);  // EXT4_IOC_SHUTDOWN
+    std::uint32_t how = 2;  // EXT4_GOING_FLAGS_NOLOGFLUSH
+    const int disk = ::open(root.c_str(), O_RDONLY | O_DIRECTORY);
+    const bool cut = ::ioctl(disk, shutDown, &how) == 0;
+    const int error = errno;
+    ::close(disk);
+    errno = error;
+    return cut;
   }
   // Why the disk is not mounted, for a test that skips.
   const std::string& failure() const { return whyNot; }
