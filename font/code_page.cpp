@@ -12,6 +12,23 @@
 namespace {
 
 /*
+ * Why a conversion could not be opened, in the user's words.  A conversion
+ * that iconv does not know means that the code page 437 converter is not
+ * installed: the other side is UTF-8 or UTF-32, which glibc always has.
+ */
+class opening_errors : public std::error_category {
+public:
+	const char *name() const noexcept override { return "conversion"; }
+	std::string message(int error) const override
+	{
+		if (error == EINVAL)
+			return "no converter for code page 437 is installed";
+		return std::string("the converter for code page 437 cannot be opened: ") +
+		    std::strerror(error);
+	}
+};
+
+/*
  * An iconv conversion descriptor, closed when it goes out of scope.  Opening
  * one costs more than converting a word, so each thread keeps its own.
  */
@@ -20,12 +37,10 @@ public:
 	converter(const char *to, const char *from)
 	    : cd(iconv_open(to, from))
 	{
-		if (cd == reinterpret_cast<iconv_t>(-1)) {
-			int error = errno;
-			throw std::system_error(error, std::generic_category(),
-			    std::string("cannot open the conversion from ") + from +
-			    " to " + to);
-		}
+		static const opening_errors opening;
+
+		if (cd == reinterpret_cast<iconv_t>(-1))
+			throw std::system_error(errno, opening);
 	}
 	~converter() { iconv_close(cd); }
 	converter(const converter &) = delete;

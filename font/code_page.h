@@ -17,7 +17,8 @@
  * page 437 lacks (such as the euro sign or any CJK character) becomes '?'.
  * Text that is not valid UTF-8 is returned unchanged, so that each of its
  * bytes is taken as one code.  ASCII text needs no conversion; for other
- * text, throws std::system_error when iconv cannot open the conversion.
+ * text, throws std::system_error when iconv cannot open the conversion, such
+ * as where no converter for code page 437 is installed.
  */
 std::string cp437_from_utf8(std::string_view text);
 

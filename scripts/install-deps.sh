@@ -3,6 +3,8 @@
 # skipping what is already there.
 set -euo pipefail
 packages=("$@" cmake g++ make pkg-config libgtest-dev qt6-base-dev libxcb1-dev xvfb xdotool xclip x11-utils
+  # xvfb-run, which orvo suggests where no display is found.
+  xauth
   # The saving tests on a small copy-on-write file system.
   btrfs-progs
   # The Windows build of banner and its test under Wine (64-bit only).

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that drive orvo on an X display of their own: the display test, the
 # screenshot and the benchmark. What they start here ends when the sourcing script exits.
 
@@ -19,10 +20,13 @@ fail() {
   exit 1
 }
 
-# Runs the command until it succeeds; false once `seconds` have passed without success.
+# How long a script waits for what it expects before it takes it as not coming: far longer
+# than anything takes on a busy machine in the sanitizer build, so that only a fault reaches it.
+patience=30
+
+# Runs the command until it succeeds; false once `patience` has passed without success.
 poll() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
+  local deadline=$((SECONDS + patience))
   until "$@"; do
     [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.05
@@ -30,16 +34,17 @@ poll() {
 }
 
 # Starts Xvfb on a free display and sends X clients there. Xvfb picks the number itself and
-# writes it once it takes connections, so parallel runs never meet.
+# writes it once it takes connections, so parallel runs never meet. It stays up when its last
+# client leaves (-noreset), for the next one to find it as the first did.
 start_display() {
   local tool
   for tool in Xvfb xdotool xclip; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
   done
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_dir/display" \
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_dir/display" \
     2>"$display_dir/xvfb.log" &
   xvfb_pid=$!
-  poll 10 test -s "$display_dir/display" || { cat "$display_dir/xvfb.log"; fail "Xvfb did not start"; }
+  poll test -s "$display_dir/display" || { cat "$display_dir/xvfb.log"; fail "Xvfb did not start"; }
   DISPLAY=":$(head -n1 "$display_dir/display")"
   export DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$display_dir"
 }
@@ -83,7 +88,7 @@ copy_result_field() {
 press_exit() {
   click_phrase_field
   xdotool key shift+Tab space
-  poll 10 orvo_ended || fail "orvo still runs after Exit was pressed"
+  poll orvo_ended || fail "orvo still runs after Exit was pressed"
   local status=0
   wait "$orvo_pid" || status=$?
   orvo_pid=""

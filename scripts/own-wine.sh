@@ -1,7 +1,8 @@
+# shellcheck shell=bash
 # Sourced after own-display.sh by the scripts that run Windows programs under Wine: a Wine
 # prefix of their own beside the display's files, ended with the display.
 
-export WINEPREFIX="$display_dir/wine" WINEDEBUG=-all
+export WINEPREFIX="${display_dir:?own-display.sh is sourced first}/wine" WINEDEBUG=-all
 # No prompts to install Mono or Gecko, and no menu entries or file types for the host.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 

@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 bash scripts/install-deps.sh imagemagick
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$dir" --target banner_dos
+bash scripts/build.sh "$dir" -- banner_dos
 source scripts/own-display.sh
 
 dosbox_pid=""
@@ -39,8 +38,8 @@ find_dosbox_window() {
   window=$(xdotool search --onlyvisible --name '^DOSBox' 2>/dev/null | head -n1)
   [ -n "$window" ]
 }
-poll 20 find_dosbox_window || fail "no DOSBox window appeared"
-poll 20 test -e "$drive_c/SHOWN.TXT" || fail "BANNER.COM did not run in DOSBox"
+poll find_dosbox_window || fail "no DOSBox window appeared"
+poll test -e "$drive_c/SHOWN.TXT" || fail "BANNER.COM did not run in DOSBox"
 # DOSBox draws the screen a frame later.
 sleep 1
 mkdir -p docs

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-win}
 bash scripts/install-deps.sh imagemagick
-bash scripts/build.sh "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+bash scripts/build.sh "$dir" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -- banner
 source scripts/own-display.sh
 source scripts/own-wine.sh
 
@@ -19,7 +19,7 @@ find_inactive_window() {
   window=$(xdotool search --name '^\(Inactive C:\\banner\.exe\)$' 2>/dev/null | head -n1)
   [ -n "$window" ]
 }
-poll 20 find_inactive_window || fail "no window titled \"(Inactive C:\\banner.exe)\" appeared"
+poll find_inactive_window || fail "no window titled \"(Inactive C:\\banner.exe)\" appeared"
 mkdir -p docs
 import -window "$window" docs/banner-windows.png
 echo "saved docs/banner-windows.png"

@@ -6,17 +6,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 bash scripts/install-deps.sh imagemagick
-bash scripts/build.sh "$dir"
+bash scripts/build.sh "$dir" -- orvo
 source scripts/own-display.sh
 
 start_display
 start_orvo "$dir/bin/orvo"
-poll 20 find_window || fail "no window named Orvane appeared"
+poll find_window || fail "no window named Orvane appeared"
 type_phrase_and_generate Orvane
 
 banner_shown() { copy_result_field "$display_dir/result" && [ -s "$display_dir/result" ]; }
 click_result_field
-poll 10 banner_shown || fail "Generate put no banner into the result field"
+poll banner_shown || fail "Generate put no banner into the result field"
 # A click drops the selection that the copy made, so the banner shows as a user sees it.
 click_result_field
 

@@ -18,6 +18,7 @@ struct HeldMessage {
 std::mutex heldMessagesLock;  // the toolkit may report from threads of its own
 std::vector<HeldMessage> heldMessages;
 std::string programName;
+std::string programPath;  // as the program was started
 
 // The toolkit ends the process with a fatal message when it has no display, after several
 // lines about its plug-ins. Holding its messages back keeps them from a user who only needs to
@@ -33,9 +34,9 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                                  ? "DISPLAY is not set"
                                  : "the display \"" + std::string(display) + "\" cannot be opened";
   std::fprintf(stderr,
-               "%s needs a display, and %s: run it in a desktop session, or start an X server "
-               "(for example \"Xvfb :1 &\") and set DISPLAY=:1.\n",
-               programName.c_str(), reason.c_str());
+               "%s needs a display, and %s: run it in a desktop session, or on a display of "
+               "its own with \"xvfb-run -a %s\".\n",
+               programName.c_str(), reason.c_str(), programPath.c_str());
   std::_Exit(1);
 }
 
@@ -48,6 +49,7 @@ std::string baseName(const char* path) {
 
 void makeToolkitApplication(int& argc, char** argv) {
   programName = baseName(argc > 0 ? argv[0] : nullptr);
+  programPath = argc > 0 && argv[0] != nullptr ? argv[0] : programName;
   const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
   new QApplication(argc, argv);
   qInstallMessageHandler(previous);

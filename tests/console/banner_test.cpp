@@ -351,8 +351,8 @@ TEST(Banner, MissingConverterIsReported)
 			EXPECT_EQ(r.errors, "");
 		} else {
 			EXPECT_EQ(r.errors.rfind("banner: ", 0), 0u) << r.errors;
-			EXPECT_NE(r.errors.find("CP437"), std::string::npos) << r.errors;
-			EXPECT_EQ(r.errors.find('\n'), r.errors.size() - 1) << r.errors;
+			EXPECT_EQ(r.errors,
+			    "banner: no converter for code page 437 is installed\n");
 		}
 	}
 }

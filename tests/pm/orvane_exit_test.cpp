@@ -5,6 +5,7 @@
 #include "ModalAnswer.h"
 #include "OrvaneDriver.h"
 #include "OrvaneWindowFixture.h"
+#include "Patience.h"
 #include "QKOrvaneAccess.h"
 #include "orvo.h"
 
@@ -33,7 +34,7 @@ TEST(OrvaneExitRunTest, ExitItemEndsTheModalRun) {
     driver.pressGenerate();
     ContextMenu::choose(driver.openOptionsMenu(), "E&xit");
     // Should the window stay, the Exit button ends the run so that the test fails, not hangs.
-    QTimer::singleShot(2000, driver.frame, [frame = driver.frame] {
+    QTimer::singleShot(patience, driver.frame, [frame = driver.frame] {
       ADD_FAILURE() << "E~xit left the window open";
       OrvaneDriver(frame).pressExit();
     });

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <optional>
 #include <regex>
 #include <string>
@@ -35,6 +36,8 @@
 #include "ExpectedBanners.h"
 #include "Keyboard.h"
 #include "OrvaneWindowFixture.h"
+#include "Patience.h"
+#include "WaitFor.h"
 
 namespace {
 // The "Hi" banner as it reaches a device, each line end as CR LF.
@@ -79,7 +82,7 @@ protected:
   // Kept keys may still be going on when a test has seen what it checks; the next test starts
   // once they are done.
   void TearDown() override {
-    EXPECT_TRUE(QTest::qWaitFor(pointerTaken)) << "the input is still held";
+    EXPECT_TRUE(waitFor(pointerTaken)) << "the input is still held";
     OrvaneWindowFixture::TearDown();
   }
 
@@ -101,7 +104,7 @@ protected:
   // The window active, with an empty phrase and `result`, as at the start of each case.
   void showFresh(const std::string& result) {
     driver->frame->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+    EXPECT_TRUE(waitForActive(driver->frame));
     driver->phraseField()->clear();
     driver->bannerEdit()->setPlainText(QString::fromStdString(result));
   }
@@ -209,7 +212,7 @@ TEST_F(OrvanePrintTest, AReaderThatGoesAwayFailsThePrintAndTheWindowGoesOn) {
   driver->bannerEdit()->setPlainText(QString::fromStdString(text));
   std::thread leaving([reader] {
     pollfd data{reader, POLLIN, 0};
-    ::poll(&data, 1, 5000);
+    ::poll(&data, 1, patienceMilliseconds);
     ::close(reader);
   });
   const std::vector<Box> boxes = ErrorBoxes::answeredDuring([this] { driver->pressPrint(); });
@@ -260,7 +263,7 @@ private:
 
 // A printer that takes its output a little at a time: a pipe that holds 4 KB, whose reader
 // takes 4 KB every tenth of a second, so that a print of 30 KB waits on it for most of a second.
-// A printer that fails goes away after its first 4 KB.
+// A printer that fails takes its first 4 KB and goes away when told to.
 class SlowPrinter {
 public:
   explicit SlowPrinter(const std::string& pipe, bool fails = false)
@@ -276,13 +279,14 @@ public:
     taking.join();
     return bytes;
   }
+  void goAway() { leave.set_value(); }
   std::atomic<bool> done{false};
 
 private:
   void take() {
     char chunk[4096];
     pollfd data{reader, POLLIN, 0};
-    while (::poll(&data, 1, 5000) > 0) {
+    while (::poll(&data, 1, patienceMilliseconds) > 0) {
       const ssize_t got = ::read(reader, chunk, sizeof chunk);
       if (got <= 0)
         break;
@@ -291,13 +295,16 @@ private:
         break;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(fails ? 300 : 0));
+    if (fails)
+      told.wait_for(patience);
     ::close(reader);
     done = true;
   }
 
   int reader;
   bool fails;
+  std::promise<void> leave;
+  std::future<void> told = leave.get_future();
   std::string bytes;
   std::thread taking;
 };
@@ -313,7 +320,7 @@ TEST_F(OrvanePrintTest, WhileADeviceIsSlowTheWindowPaintsAndHoldsTheUsersInput) 
     sent += "**********************************************************************\r\n";
   }
   driver->frame->activateWindow();  // where Alt+G reaches Generate
-  ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+  ASSERT_TRUE(waitForActive(driver->frame));
   struct Case {
     const char* name;
     std::function<void()> act;          // while the print waits
@@ -339,36 +346,44 @@ TEST_F(OrvanePrintTest, WhileADeviceIsSlowTheWindowPaintsAndHoldsTheUsersInput) 
     struct {
       int cursor = -1;
       int paints = 0;
+      bool painted = false;
       bool waiting = false;
       bool shown = false;
       QString phrase;
       std::string result;
     } during;
-    QTimer::singleShot(200, driver->frame, [&] {
-      during.cursor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1;
-      during.paints = paints.count;
-      driver->frame->resize(driver->frame->size() + QSize(40, 30));
-      driver->pressPrint();
-      c.act();
-    });
-    QTimer::singleShot(400, driver->frame, [&] {
-      during.paints = paints.count - during.paints;
+    // Once the window has painted after the resize, from the loop in which the print waits.
+    QTimer lookAfterPaint;
+    QObject::connect(&lookAfterPaint, &QTimer::timeout, [&] {
+      if (paints.count == during.paints)
+        return;
+      lookAfterPaint.stop();
+      during.painted = true;
       during.waiting = !slow.done;
       during.shown = driver->frame->isVisible();
       during.phrase = driver->phraseField()->text();
       during.result = driver->result();
     });
+    QTimer::singleShot(0, driver->frame, [&] {
+      during.cursor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1;
+      during.paints = paints.count;
+      driver->frame->resize(driver->frame->size() + QSize(40, 30));
+      driver->pressPrint();
+      c.act();
+      lookAfterPaint.start(0);
+    });
     driver->pressPrint();
+    lookAfterPaint.stop();
     EXPECT_EQ(slow.received(), sent + "\f\r\n");  // once
+    EXPECT_TRUE(during.painted);
     EXPECT_TRUE(during.waiting);
     EXPECT_EQ(during.cursor, Qt::WaitCursor);
-    EXPECT_GT(during.paints, 0);
     EXPECT_TRUE(during.shown);
     EXPECT_EQ(during.phrase, "");
     EXPECT_TRUE(during.result == text);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor(c.actedAfter));
-    EXPECT_TRUE(QTest::qWaitFor(pointerTaken));  // once the last kept key has gone on
+    EXPECT_TRUE(waitFor(c.actedAfter));
+    EXPECT_TRUE(waitFor(pointerTaken));  // once the last kept key has gone on
   }
 }
 
@@ -400,7 +415,7 @@ TEST_F(OrvanePrintTest, KeysTypedWhileADeviceIsSlowActInTurnAsWithoutAWait) {
     for (const bool slow : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (slow ? ", typed during a slow print" : ""));
       driver->frame->activateWindow();
-      ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+      ASSERT_TRUE(waitForActive(driver->frame));
       driver->phraseField()->clear();
       driver->bannerEdit()->setPlainText(QString::fromStdString(text));
       c.focus->setFocus();
@@ -419,8 +434,8 @@ TEST_F(OrvanePrintTest, KeysTypedWhileADeviceIsSlowActInTurnAsWithoutAWait) {
       } else {
         Keyboard::press(c.keys);
       }
-      EXPECT_TRUE(QTest::qWaitFor([&] { return done() == c.expected; })) << done();
-      EXPECT_TRUE(QTest::qWaitFor(pointerTaken));  // once the last kept key has gone on
+      EXPECT_TRUE(waitFor([&] { return done() == c.expected; })) << done();
+      EXPECT_TRUE(waitFor(pointerTaken));  // once the last kept key has gone on
     }
   }
 }
@@ -448,7 +463,10 @@ TEST_F(OrvanePrintTest, KeysTypedWhileAPrintFailsActOnceTheErrorBoxIsAnswered) {
     showFresh(text);
     driver->phraseField()->setFocus();
     SlowPrinter failing(pipe, true);
-    QTimer::singleShot(100, driver->frame, [&] { Keyboard::press(c.keys); });
+    QTimer::singleShot(0, driver->frame, [&] {
+      Keyboard::press(c.keys);
+      failing.goAway();
+    });
     std::vector<bool> unchangedUnderBox;
     ModalAnswer::eachDuring([this] { driver->pressPrint(); }, [&](QWidget& modal) {
       auto* box = qobject_cast<QMessageBox*>(&modal);
@@ -460,8 +478,8 @@ TEST_F(OrvanePrintTest, KeysTypedWhileAPrintFailsActOnceTheErrorBoxIsAnswered) {
       QApplication::setActiveWindow(nullptr);  // as the window manager leaves it
     });
     EXPECT_EQ(unchangedUnderBox, std::vector<bool>{true});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done() == c.expected; })) << done();
-    EXPECT_TRUE(QTest::qWaitFor(pointerTaken));
+    EXPECT_TRUE(waitFor([&] { return done() == c.expected; })) << done();
+    EXPECT_TRUE(waitFor(pointerTaken));
   }
 }
 
@@ -471,7 +489,7 @@ TEST_F(OrvanePrintTest, KeysTypedThroughTheEndOfAWaitActInTheOrderTyped) {
   const std::string pipe = printerPipe("slow");
   driver->bannerEdit()->setPlainText(QString(30000, '*'));
   driver->frame->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+  ASSERT_TRUE(waitForActive(driver->frame));
   driver->phraseField()->setFocus();
   std::string letters;
   while (letters.size() < 200)
@@ -495,7 +513,7 @@ TEST_F(OrvanePrintTest, KeysTypedThroughTheEndOfAWaitActInTheOrderTyped) {
     typing.start(0);
   }
   const KeysDone expected{letters, std::string(30000, '*'), "15017"};
-  EXPECT_TRUE(QTest::qWaitFor([&] { return done() == expected; })) << done().phrase;
+  EXPECT_TRUE(waitFor([&] { return done() == expected; })) << done().phrase;
 }
 
 // A click during a wait is refused as a modal window refuses it: it moves no keyboard focus,
@@ -528,8 +546,8 @@ TEST_F(OrvanePrintTest, AClickDuringAWaitLeavesTheKeyboardWhereItWas) {
     });
     driver->pressPrint();
     EXPECT_EQ(device.received().size(), text.size() + 3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done() == c.expected; })) << done();
-    EXPECT_TRUE(QTest::qWaitFor(pointerTaken));
+    EXPECT_TRUE(waitFor([&] { return done() == c.expected; })) << done();
+    EXPECT_TRUE(waitFor(pointerTaken));
   }
 }
 
@@ -550,7 +568,7 @@ TEST_F(OrvanePrintTest, ACloseRequestDuringAWaitActsWhereItCameAmongTheKeys) {
     SCOPED_TRACE(c.name);
     driver->frame->show();
     driver->frame->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(driver->frame));
+    ASSERT_TRUE(waitForActive(driver->frame));
     driver->phraseField()->setFocus();
     FileDialogAnswer::Seen seen;
     bool answered = false;
@@ -574,8 +592,8 @@ TEST_F(OrvanePrintTest, ACloseRequestDuringAWaitActsWhereItCameAmongTheKeys) {
       driver->pressPrint();
     }
     const auto open = [&] { return frame && frame->isVisible(); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answered || !open(); }));
-    QTest::qWait(100);  // where a close or a dialog would have come
+    EXPECT_TRUE(waitFor([&] { return answered || !open(); }));
+    EXPECT_TRUE(waitFor(pointerTaken));  // once every kept key and the close have acted
     EXPECT_EQ(answered, !c.closeFirst);
     EXPECT_EQ(open(), !c.closeFirst);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -14,7 +14,7 @@ source "$(dirname "$0")/../../scripts/own-display.sh"
 start_display
 # The toolkit's own options must change nothing: no mirrored window, no other display.
 start_orvo "$orvo" -reverse -display :99
-poll 20 find_window || fail "no window named Orvane appeared"
+poll find_window || fail "no window named Orvane appeared"
 
 # No window manager runs here, so the script makes the new window active as one would. The
 # phrase field then has the keyboard at once: the phrase is typed without a click.
@@ -37,7 +37,7 @@ printf '%s\n' '' \
 # The button fires a moment after its mnemonic, so the copy is repeated until the banner is there.
 banner_seen() { copy_result_field "$seen" && cmp -s "$expected" "$seen"; }
 click_result_field
-if ! poll 10 banner_seen; then
+if ! poll banner_seen; then
   echo "expected (\$ marks each line's end):"; cat -A "$expected"
   echo "seen in the result field:"; cat -A "$seen" 2>/dev/null
   fail "the result field does not hold the banner of \"Hi\""
@@ -47,21 +47,22 @@ press_exit
 
 # orvo and its bitmaps, without the message module beside them.
 alone="$display_dir/alone"
-mkdir "$alone" && cp "$orvo" "$(dirname "$orvo")/qkorv.rcc" "$alone/" || fail "orvo not copied"
+mkdir "$alone" || fail "no folder for orvo alone"
+cp "$orvo" "$(dirname "$orvo")/qkorv.rcc" "$alone/" || fail "orvo not copied"
 start_orvo "$alone/orvo"
 box_shown() {
   orvo_running || fail "orvo ended before its box was shown"
   box=$(xdotool search --onlyvisible --class '^orvo$' 2>/dev/null | head -n1)
   [ -n "$box" ]
 }
-poll 20 box_shown || fail "no box appeared without the message module"
+poll box_shown || fail "no box appeared without the message module"
 # The name that a window manager shows, as the window has it: no quoted text means none.
 for property in _NET_WM_NAME WM_NAME; do
   title=$(xprop -id "$box" "$property")
   [[ $title != *'"'* ]] || fail "the start-up box has a title: $title"
 done
 xdotool windowfocus --sync "$box" key Escape
-poll 10 orvo_ended || fail "orvo still runs after Cancel"
+poll orvo_ended || fail "orvo still runs after Cancel"
 status=0
 wait "$orvo_pid" || status=$?
 orvo_pid=""

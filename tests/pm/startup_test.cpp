@@ -255,7 +255,8 @@ TEST_F(StartUpTest, WithoutADisplayOneLineSaysSoAndTheStatusIsOne) {
             setenv("DISPLAY", display, 1);
           std::exit(runOrvo());
         },
-        testing::ExitedWithCode(1), "^orvo needs a display, [^\n]*DISPLAY=:1\\.\n$");
+        testing::ExitedWithCode(1),
+        "^orvo needs a display, [^\n]* with \"xvfb-run -a orvo\"\\.\n$");
   }
 }
 

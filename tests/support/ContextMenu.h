@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include "WaitFor.h"
+
 // Opens pop-up menus and chooses their items as a user does.
 class ContextMenu {
 public:
@@ -51,7 +53,7 @@ public:
       return nullptr;
     }
     choose(menu, text);
-    return QTest::qWaitFor([submenu] { return shown() == submenu; }) ? submenu : nullptr;
+    return waitFor([submenu] { return shown() == submenu; }) ? submenu : nullptr;
   }
 
   static void closeAll() {

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "WaitFor.h"
+
 // Presses keys as a keyboard user does: each goes to the window that has the keyboard, along
 // the window system's path, where shortcuts act and the menu key asks for a pop-up menu (first,
 // as on X11). After each key the user waits until no button is held down, as one sees a button
@@ -66,7 +68,7 @@ private:
   }
 
   static void waitForTheButtons() {
-    EXPECT_TRUE(QTest::qWaitFor([] {
+    EXPECT_TRUE(waitFor([] {
       const QWidgetList widgets = QApplication::allWidgets();
       return std::none_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
         auto* button = qobject_cast<QAbstractButton*>(widget);

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "IInfoArea.h"
+#include "WaitFor.h"
 
 // Rests the pointer on the windows of an active frame, as a user who wants fly-over help does,
 // and reads the help that shows.
@@ -14,14 +15,14 @@ public:
   // it never becomes active.
   static bool activate(QWidget* window) {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return waitForActive(window);
   }
 
   // Moves the pointer onto `widget` and waits until `infoArea` shows `longText`.
   static bool over(QWidget* widget, QPoint at, const IInfoArea& infoArea,
                    const IString& longText) {
     QTest::mouseMove(widget, at);
-    return QTest::qWaitFor([&] { return infoArea.text() == longText; });
+    return waitFor([&] { return infoArea.text() == longText; });
   }
 
   // The fly-over window on show, if any.

@@ -7,6 +7,7 @@
 #include "IDynamicLinkLibrary.h"
 #include "IException.h"
 #include "IResourceId.h"
+#include "WaitFor.h"
 
 namespace {
 // Bitmaps 1 to 6 of the test module, each of one colour.
@@ -32,9 +33,9 @@ TEST_F(AnimatedButtonTest, StepsThroughTheBitmapsInIdOrderAndWrapsAround) {
   button.startAnimation(4);
   EXPECT_TRUE(button.isAnimating());
   EXPECT_EQ(shownColour(), frameColours[4]);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return button.currentBitmapIndex() == 5; }, 2000));
+  ASSERT_TRUE(waitFor([&] { return button.currentBitmapIndex() == 5; }));
   EXPECT_EQ(shownColour(), frameColours[5]);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return button.currentBitmapIndex() == 0; }, 2000));
+  ASSERT_TRUE(waitFor([&] { return button.currentBitmapIndex() == 0; }));
   EXPECT_EQ(shownColour(), frameColours[0]);
 }
 

@@ -7,6 +7,7 @@
 #include "IException.h"
 #include "IFrameWindow.h"
 #include "LayerMessage.h"
+#include "WaitFor.h"
 
 static std::unique_ptr<IFrameWindow> frameOwnedBy(IWindow* owner) {
   return std::make_unique<IFrameWindow>(IResourceId(15000), IWindow::desktopWindow(), owner,
@@ -22,9 +23,9 @@ TEST(Application, RunEndsWhenTheLastPrimaryWindowIsClosed) {
   auto first = frameOwnedBy(nullptr);
   auto second = frameOwnedBy(nullptr);
   auto owned = frameOwnedBy(first.get());  // has an owner: not a primary window
-  QTimer::singleShot(0, [&] { first->close(); });
-  QTimer::singleShot(20, [&] {
-    EXPECT_FALSE(first->isValid());
+  QTimer::singleShot(0, [&] {
+    first->close();
+    EXPECT_TRUE(waitFor([&] { return !first->isValid(); }));  // while the run goes on
     second->close();
   });
   bool hung = false;
@@ -34,7 +35,7 @@ TEST(Application, RunEndsWhenTheLastPrimaryWindowIsClosed) {
     delete first->widget();
     delete second->widget();
   });
-  watchdog.start(5000);
+  watchdog.start(patience);
   ICurrentApplication::current().run();
   EXPECT_FALSE(hung);
   EXPECT_FALSE(second->isValid());

@@ -37,7 +37,8 @@ TEST(DeviceOutput, ADeviceThatTakesNothingFailsTheWriteWithoutEndingTheProgram) 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(device.write(moreThanThePipeHolds));
     EXPECT_EQ(errno, c.error);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    // Well before the usual limit, which a write that kept to it instead would reach.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, DeviceOutput::stallLimit);
     if (c.readerStays)
       ::close(reader);
   }

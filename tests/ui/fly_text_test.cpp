@@ -16,6 +16,7 @@
 #include "IResourceId.h"
 #include "IVBFlyText.h"
 #include "PointerRest.h"
+#include "WaitFor.h"
 
 namespace {
 // Counts every announcement of a notifier.
@@ -124,7 +125,7 @@ TEST_F(FlyTextTest, TheFlyOverWindowStaysOnTheScreen) {
 TEST_F(FlyTextTest, LongTextsWaitForTheLongTextControl) {
   EXPECT_EQ(flyText.longTextControl(), nullptr);
   QTest::mouseMove(resultViewport(), {20, 20});
-  ASSERT_TRUE(QTest::qWaitFor([] { return PointerRest::flyText() == "Résultat"; }));
+  ASSERT_TRUE(waitFor([] { return PointerRest::flyText() == "Résultat"; }));
   EXPECT_EQ(infoArea.text(), " ");
 
   flyText.enableNotification();

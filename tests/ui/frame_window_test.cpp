@@ -14,6 +14,7 @@
 #include "IFrameWindow.h"
 #include "IInfoArea.h"
 #include "IObserver.h"
+#include "WaitFor.h"
 
 namespace {
 // Records the frame's announcements with the frame's visibility at each.
@@ -75,10 +76,11 @@ TEST(FrameWindow, VisibleStyleAndDialogBackground) {
 }
 
 TEST_F(FrameWindowTest, ShowAndHideAnnounceVisibleOnceEach) {
+  // Each time until the window system has answered, which must announce nothing more.
   frame.show();
-  QTest::qWait(20);
+  ASSERT_TRUE(waitForExposed(frame.widget()));
   frame.hide();
-  QTest::qWait(20);
+  ASSERT_TRUE(waitFor([&] { return !frame.widget()->windowHandle()->isExposed(); }));
   EXPECT_EQ(recorder.entries, (std::vector<Recorder::Entry>{shown, hidden}));
 }
 
@@ -87,7 +89,7 @@ TEST_F(FrameWindowTest, CloseIsCarriedOutByTheEventLoop) {
   recorder.entries.clear();
   frame.close();
   EXPECT_TRUE(frame.isVisible()) << "closed inside close()";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.isValid(); }));
+  ASSERT_TRUE(waitFor([&] { return !frame.isValid(); }));
   EXPECT_EQ(recorder.entries, (std::vector<Recorder::Entry>{hidden, deleted}));
   EXPECT_EQ(frame.widget(), nullptr);
   EXPECT_THROW(frame.close(), IException);
@@ -111,7 +113,7 @@ TEST_F(FrameWindowTest, ShowModallyReturnsOnceTheFrameIsClosed) {
     });
     QTimer watchdog;  // ends a modal run that would not end by itself
     QObject::connect(&watchdog, &QTimer::timeout, [&] { delete modal.widget(); });
-    watchdog.start(5000);
+    watchdog.start(patience);
     modal.showModally();
     EXPECT_TRUE(watchdog.isActive()) << "the modal run did not end";
     EXPECT_TRUE(openAfterRequest);

@@ -7,6 +7,7 @@
 
 #include "InputHold.h"
 #include "Keyboard.h"
+#include "WaitFor.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(InputHold, KeysTypedAcrossHoldsThatFollowOneAnotherGoOnInTheOrderTyped) {
   layout->addWidget(second);
   window.show();
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(waitForActive(&window));
   first->setFocus();
   {
     const InputHold firstPart;
@@ -33,7 +34,7 @@ TEST(InputHold, KeysTypedAcrossHoldsThatFollowOneAnotherGoOnInTheOrderTyped) {
     QTest::qWait(50);
     EXPECT_EQ(first->text() + second->text(), "");
   }
-  EXPECT_TRUE(QTest::qWaitFor([&] { return first->text() == "ab" && second->text() == "cd"; }))
+  EXPECT_TRUE(waitFor([&] { return first->text() == "ab" && second->text() == "cd"; }))
       << first->text().toStdString() << " / " << second->text().toStdString();
 }
 

@@ -20,6 +20,7 @@
 #include "IToolBar.h"
 #include "IToolBarButton.h"
 #include "IVBPopupMenuHandler.h"
+#include "WaitFor.h"
 
 namespace {
 // The seven devices, at the top level or in a submenu.
@@ -72,7 +73,7 @@ protected:
     field.enableNotification();
     field.widget()->setGeometry(100, 100, 300, 200);
     field.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(field.widget()));
+    EXPECT_TRUE(waitForExposed(field.widget()));
   }
   ~PopUpMenuTest() override { ContextMenu::closeAll(); }
 
@@ -226,7 +227,7 @@ TEST_F(PopUpMenuTest, ButtonMenuSendsThroughTheButtonOnly) {
   printHandler.handleEventsFor(&printButton);
   CommandRecorder buttonRecorder(printButton);
   frame.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.widget()));
+  ASSERT_TRUE(waitForExposed(frame.widget()));
 
   QMenu* menu = ContextMenu::rightClick(printButton.widget());
   ASSERT_NE(menu, nullptr);

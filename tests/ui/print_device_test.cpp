@@ -16,6 +16,7 @@
 
 #include "DeviceOverride.h"
 #include "IDeviceStream.h"
+#include "Patience.h"
 #include "SystemCallTrap.h"
 
 namespace {
@@ -183,16 +184,25 @@ public:
     ::tcgetattr(nearEnd, &settings);
     return settings.c_oflag;
   }
+  // What the line has been sent so far. The far end gets it a moment after it was written, so
+  // a mark is written after it, and the bytes before the mark are what was sent.
   std::string received() const {
+    const char mark = '\x01';
+    if (::write(nearEnd, &mark, 1) != 1)
+      return "(no mark could be written)";
     std::string bytes;
     char chunk[4096];
     pollfd data{farEnd, POLLIN, 0};
-    while (::poll(&data, 1, 200) > 0) {
+    while ((bytes.empty() || bytes.back() != mark) &&
+           ::poll(&data, 1, patienceMilliseconds) > 0) {
       const ssize_t got = ::read(farEnd, chunk, sizeof chunk);
       if (got <= 0)
         break;
       bytes.append(chunk, static_cast<std::size_t>(got));
     }
+    if (bytes.empty() || bytes.back() != mark)
+      return bytes + "(no mark)";
+    bytes.pop_back();
     return bytes;
   }
 

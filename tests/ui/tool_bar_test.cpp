@@ -13,6 +13,7 @@
 #include "IResourceId.h"
 #include "IToolBar.h"
 #include "IToolBarButton.h"
+#include "WaitFor.h"
 #include "WidgetPixels.h"
 
 namespace {
@@ -88,9 +89,9 @@ TEST_F(ToolBarTest, TildeMarksTheMnemonic) {
   button.setText("~Generate").enableNotification();
   ClickCounter counter(button);
   frame.widget()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(frame.widget()));
+  ASSERT_TRUE(waitForActive(frame.widget()));
   QTest::keyClick(frame.widget(), Qt::Key_G, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return counter.clicks == 1; }, 2000));
+  EXPECT_TRUE(waitFor([&] { return counter.clicks == 1; }));
 }
 
 TEST_F(ToolBarTest, ButtonsStandInOneColumnShowingBitmapAndText) {

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "Patience.h"
 #include "expected_blocks.h"
 #include "wide_text.h"
 
 namespace {
 
-constexpr DWORD PATIENCE_MS = 20000;
+constexpr DWORD PATIENCE_MS = patienceMilliseconds;
 constexpr size_t WINDOW_LINES = 25;
 
 struct window_case {
