@@ -135,8 +135,10 @@ void HeldInput::step() {
   case Phase::holding:
     if (holds > 0)
       return;  // a hold that began meanwhile hands them on when it ends
-    if (QWidget* window = QApplication::activeModalWidget())
-      return waitFor(window);
+    if (QWidget* window = QApplication::activeModalWidget()) {
+      waitFor(window);
+      return;
+    }
     handOn();
     break;
   case Phase::waitingForWindow:
@@ -150,11 +152,15 @@ void HeldInput::step() {
 // did, such as opening a dialog, has happened; the step after it is asked for before it goes,
 // so that it also goes from the loop of a dialog that this one opens.
 void HeldInput::handOnNext() {
-  if (kept.empty())
-    return finish();
+  if (kept.empty()) {
+    finish();
+    return;
+  }
   const bool closes = kept.front().event->type() == QEvent::Close;
-  if (!closes && !keyboardReaches(kept.front().window))
-    return waitForWindow(kept.front().window);
+  if (!closes && !keyboardReaches(kept.front().window)) {
+    waitForWindow(kept.front().window);
+    return;
+  }
   if (phase == Phase::waitingForWindow)
     handOn();
   keyboardLeftByModal = false;
