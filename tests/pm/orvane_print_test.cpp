@@ -516,6 +516,90 @@ TEST_F(OrvanePrintTest, KeysTypedThroughTheEndOfAWaitActInTheOrderTyped) {
   EXPECT_TRUE(waitFor([&] { return done() == expected; })) << done().phrase;
 }
 
+// Keys kept during a wait act in the window they were typed into, as typed, even where the user
+// has given the keyboard to another window or another program before the device is done: they
+// wait, and act once their window is active again. A mnemonic presses its button there, and the
+// menu key opens the pop-up menu in which the next letter chooses; neither turns into a letter.
+TEST_F(OrvanePrintTest, KeptKeysActInTheirWindowOnceItHasTheKeyboardAgain) {
+  const std::string pipe = printerPipe("slow");
+  const std::string text(30000, '*');
+  struct Case {
+    const char* name;
+    QWidget* focus;
+    std::vector<Keyboard::Keys> keys;
+    KeysDone expected;
+  };
+  const Case cases[] = {
+      {"Generate's mnemonic after letters", driver->phraseField(), {"abc", Qt::ALT | Qt::Key_G},
+       {"abc", buildBannerText("abc") + text, "15017"}},
+      {"the menu key, then Flush's letter", driver->bannerEdit(), {Qt::Key_Menu, "f"},
+       {"", "", "15018"}},
+  };
+  QWidget elsewhere;  // it takes none of the keys
+  for (const Case& c : cases) {
+    for (const bool programLeft : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (programLeft ? ", the keyboard in another program"
+                                                      : ", the keyboard in another window"));
+      showFresh(text);
+      c.focus->setFocus();
+      const KeysDone before = done();
+      {
+        SlowPrinter device(pipe);
+        QTimer::singleShot(0, driver->frame, [&] {
+          Keyboard::press(c.keys);
+          elsewhere.show();
+          elsewhere.activateWindow();
+          EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+          if (programLeft)
+            elsewhere.hide();  // and none of the program's windows has the keyboard
+        });
+        driver->pressPrint();
+      }
+      EXPECT_EQ(QApplication::activeWindow(), programLeft ? nullptr : &elsewhere);
+      // As many passes of the event loop as the kept keys need to go on where nothing stops them.
+      for (int pass = 0; pass < 100; ++pass)
+        QCoreApplication::processEvents();
+      EXPECT_EQ(driver->phraseField()->text().toStdString(), before.phrase);
+      EXPECT_TRUE(driver->result() == before.result);
+      EXPECT_EQ(ContextMenu::shown(), nullptr);
+
+      elsewhere.hide();
+      driver->frame->activateWindow();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return done() == c.expected; })) << done();
+      EXPECT_TRUE(QTest::qWaitFor(pointerTaken));
+    }
+  }
+}
+
+// An accent typed with a dead key during a wait joins the letter after it in the control that
+// the keys before it have taken the keyboard to, as without a wait, also where the keyboard was
+// on a button, which takes no text, when it was typed.
+TEST_F(OrvanePrintTest, AnAccentTypedDuringAWaitJoinsItsLetterWhereTheKeysGo) {
+  const std::string pipe = printerPipe("slow");
+  const std::string text(30000, '*');
+  // From the Print button, which has the keyboard once Print... is pressed by keyboard, two
+  // Tabs lead to the phrase field.
+  const std::vector<Keyboard::Keys> keys = {Qt::Key_Tab, Qt::Key_Tab,       Qt::CTRL | Qt::Key_A,
+                                            Qt::Key_Dead_Acute, "e", Qt::Key_Dead_Grave, "a",
+                                            "Z"};
+  const KeysDone expected{"\u00e9\u00e0Z", text, "15017"};
+  for (const bool slow : {false, true}) {
+    SCOPED_TRACE(slow ? "typed during a slow print" : "typed without a wait");
+    showFresh(text);
+    driver->phraseField()->setText("Hi");
+    driver->button("15025")->setFocus();
+    if (slow) {
+      SlowPrinter device(pipe);
+      QTimer::singleShot(0, driver->frame, [&] { Keyboard::press(keys); });
+      driver->pressPrint();
+    } else {
+      Keyboard::press(keys);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done() == expected; })) << done();
+    EXPECT_TRUE(QTest::qWaitFor(pointerTaken));
+  }
+}
+
 // A click during a wait is refused as a modal window refuses it: it moves no keyboard focus,
 // and the next key goes where the keyboard was.
 TEST_F(OrvanePrintTest, AClickDuringAWaitLeavesTheKeyboardWhereItWas) {
