@@ -549,7 +549,7 @@ TEST_F(OrvanePrintTest, KeptKeysActInTheirWindowOnceItHasTheKeyboardAgain) {
           Keyboard::press(c.keys);
           elsewhere.show();
           elsewhere.activateWindow();
-          EXPECT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+          EXPECT_TRUE(waitForActive(&elsewhere));
           if (programLeft)
             elsewhere.hide();  // and none of the program's windows has the keyboard
         });
@@ -565,8 +565,8 @@ TEST_F(OrvanePrintTest, KeptKeysActInTheirWindowOnceItHasTheKeyboardAgain) {
 
       elsewhere.hide();
       driver->frame->activateWindow();
-      EXPECT_TRUE(QTest::qWaitFor([&] { return done() == c.expected; })) << done();
-      EXPECT_TRUE(QTest::qWaitFor(pointerTaken));
+      EXPECT_TRUE(waitFor([&] { return done() == c.expected; })) << done();
+      EXPECT_TRUE(waitFor(pointerTaken));
     }
   }
 }
@@ -595,8 +595,8 @@ TEST_F(OrvanePrintTest, AnAccentTypedDuringAWaitJoinsItsLetterWhereTheKeysGo) {
     } else {
       Keyboard::press(keys);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done() == expected; })) << done();
-    EXPECT_TRUE(QTest::qWaitFor(pointerTaken));
+    EXPECT_TRUE(waitFor([&] { return done() == expected; })) << done();
+    EXPECT_TRUE(waitFor(pointerTaken));
   }
 }
 
