@@ -76,6 +76,14 @@ struct KeysDone {
   }
 };
 
+// Keys typed with the keyboard on `focus`, and what they change.
+struct KeysCase {
+  const char* name;
+  QWidget* focus;
+  std::vector<Keyboard::Keys> keys;
+  KeysDone expected;
+};
+
 // The main window with each device pointed at a file of its own in a fresh directory.
 class OrvanePrintTest : public OrvaneWindowFixture {
 protected:
@@ -396,13 +404,7 @@ TEST_F(OrvanePrintTest, KeysTypedWhileADeviceIsSlowActInTurnAsWithoutAWait) {
   while (text.size() < 30000)
     text += "**********************************************************************\n";
   const std::size_t sentSize = text.size() + std::count(text.begin(), text.end(), '\n') + 3;
-  struct Case {
-    const char* name;
-    QWidget* focus;
-    std::vector<Keyboard::Keys> keys;
-    KeysDone expected;
-  };
-  const Case cases[] = {
+  const KeysCase cases[] = {
       {"Tab between letters", driver->phraseField(), {"ab", Qt::Key_Tab, "cd"},
        {"ab", "cd" + text, "15018"}},
       {"Generate's mnemonic between letters", driver->phraseField(),
@@ -411,7 +413,7 @@ TEST_F(OrvanePrintTest, KeysTypedWhileADeviceIsSlowActInTurnAsWithoutAWait) {
       {"the menu key, then Flush's letter", driver->bannerEdit(), {Qt::Key_Menu, "f"},
        {"", "", "15018"}},
   };
-  for (const Case& c : cases) {
+  for (const KeysCase& c : cases) {
     for (const bool slow : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (slow ? ", typed during a slow print" : ""));
       driver->frame->activateWindow();
@@ -523,20 +525,14 @@ TEST_F(OrvanePrintTest, KeysTypedThroughTheEndOfAWaitActInTheOrderTyped) {
 TEST_F(OrvanePrintTest, KeptKeysActInTheirWindowOnceItHasTheKeyboardAgain) {
   const std::string pipe = printerPipe("slow");
   const std::string text(30000, '*');
-  struct Case {
-    const char* name;
-    QWidget* focus;
-    std::vector<Keyboard::Keys> keys;
-    KeysDone expected;
-  };
-  const Case cases[] = {
+  const KeysCase cases[] = {
       {"Generate's mnemonic after letters", driver->phraseField(), {"abc", Qt::ALT | Qt::Key_G},
        {"abc", buildBannerText("abc") + text, "15017"}},
       {"the menu key, then Flush's letter", driver->bannerEdit(), {Qt::Key_Menu, "f"},
        {"", "", "15018"}},
   };
   QWidget elsewhere;  // it takes none of the keys
-  for (const Case& c : cases) {
+  for (const KeysCase& c : cases) {
     for (const bool programLeft : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (programLeft ? ", the keyboard in another program"
                                                       : ", the keyboard in another window"));
